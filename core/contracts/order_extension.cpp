@@ -1,0 +1,1 @@
+#include "core/contracts/i_order.h"
