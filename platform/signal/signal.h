@@ -1,0 +1,76 @@
+#pragma once
+// A multicast event: handlers are added and removed by token and run in the order
+// they were added. Raising is safe while handlers add or remove handlers: a
+// handler added during a raise first runs on the next raise, and a removed one
+// does not run again.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+using SignalToken = uint64_t;
+
+template <class... Args>
+class Signal {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    SignalToken Add(Handler handler) {
+        const SignalToken token = m_nextToken++;
+        m_slots->push_back(Slot{token, std::make_shared<Handler>(std::move(handler))});
+        return token;
+    }
+    SignalToken operator+=(Handler handler) { return Add(std::move(handler)); }
+
+    bool Remove(SignalToken token) {
+        for (auto it = m_slots->begin(); it != m_slots->end(); ++it) {
+            if (it->Token == token) {
+                m_slots->erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool operator-=(SignalToken token) { return Remove(token); }
+
+    void Clear() { m_slots->clear(); }
+    bool HasSubscribers() const { return !m_slots->empty(); }
+    size_t Count() const { return m_slots->size(); }
+
+    void Raise(Args... args) const {
+        if (m_slots->empty()) return;
+        // Snapshot so handlers may change the list; the slots vector stays alive even
+        // when a handler destroys the signal's owner.
+        auto slots = m_slots;
+        std::vector<Slot> snapshot = *slots;
+        for (const Slot& slot : snapshot) {
+            if (!Contains(*slots, slot.Token)) continue;
+            (*slot.Fn)(args...);
+        }
+    }
+    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
+
+private:
+    struct Slot {
+        SignalToken Token;
+        std::shared_ptr<Handler> Fn;
+    };
+    static bool Contains(const std::vector<Slot>& slots, SignalToken token) {
+        for (const Slot& s : slots)
+            if (s.Token == token) return true;
+        return false;
+    }
+
+    std::shared_ptr<std::vector<Slot>> m_slots = std::make_shared<std::vector<Slot>>();
+    SignalToken m_nextToken = 1;
+};
+
+}  // namespace platform
