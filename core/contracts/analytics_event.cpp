@@ -1,0 +1,43 @@
+#include "core/contracts/analytics_event.h"
+
+#include <stdexcept>
+
+#include "platform/log/log.h"
+
+namespace core {
+
+std::string ToText(const AnalyticsValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) {
+                return v;
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return v ? "True" : "False";
+            } else {
+                return platform::Str(v);
+            }
+        },
+        value);
+}
+
+const AnalyticsValue* AnalyticsEvent::Find(const std::string& name) const {
+    for (const auto& [key, value] : m_parameters)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+AnalyticsEvent& AnalyticsEvent::AddParameter(std::string parameterName, AnalyticsValue value) {
+    if (Find(parameterName)) throw std::invalid_argument("An item with the same key has already been added: " + parameterName);
+    m_parameters.emplace_back(std::move(parameterName), std::move(value));
+    return *this;
+}
+
+std::string AnalyticsEvent::ToString() const {
+    std::string text = m_name + " (";
+    for (const auto& [key, value] : m_parameters) text += "\"" + key + "\": \"" + ToText(value) + "\", ";
+    if (!m_parameters.empty()) text.resize(text.size() - 2);
+    return text + ")";
+}
+
+}  // namespace core

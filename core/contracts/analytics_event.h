@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace core {
+
+// A parameter value of an analytics event.
+using AnalyticsValue = std::variant<std::string, int64_t, double, bool>;
+
+std::string ToText(const AnalyticsValue& value);
+
+// An event name with its parameters, built by chaining AddParameter. Parameters keep
+// the order they were added in.
+class AnalyticsEvent {
+public:
+    using Parameter = std::pair<std::string, AnalyticsValue>;
+
+    explicit AnalyticsEvent(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& Name() const { return m_name; }
+    const std::vector<Parameter>& Parameters() const { return m_parameters; }
+    const AnalyticsValue* Find(const std::string& name) const;
+
+    // Adding a name twice throws std::invalid_argument.
+    AnalyticsEvent& AddParameter(std::string parameterName, AnalyticsValue value);
+    AnalyticsEvent& AddParameter(std::string parameterName, const char* value) {
+        return AddParameter(std::move(parameterName), AnalyticsValue(std::string(value)));
+    }
+    AnalyticsEvent& AddParameter(std::string parameterName, int value) {
+        return AddParameter(std::move(parameterName), AnalyticsValue(int64_t{value}));
+    }
+
+    // level ("a": "1", "b": "x")
+    std::string ToString() const;
+
+private:
+    std::string m_name;
+    std::vector<Parameter> m_parameters;
+};
+
+}  // namespace core

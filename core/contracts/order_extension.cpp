@@ -1,1 +1,0 @@
-#include "core/contracts/i_order.h"

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/contracts/analytics_event.h"
+#include "core/contracts/analytics_status.h"
+#include "core/contracts/i_order.h"
+
+namespace core {
+namespace {
+
+struct Thing {
+    virtual ~Thing() = default;
+    std::string Name;
+};
+struct Ordered : Thing, IOrder {
+    explicit Ordered(int order) : m_order(order) {}
+    int32_t Order() const override { return m_order; }
+    int32_t m_order;
+};
+
+TEST(OrderExtension, ObjectsWithoutOrderCountAsZero) {
+    std::vector<std::shared_ptr<Thing>> items{std::make_shared<Ordered>(5), std::make_shared<Ordered>(-100),
+                                              std::make_shared<Thing>()};
+    items[0]->Name = "5";
+    items[1]->Name = "-100";
+    items[2]->Name = "plain";
+    OrderExtension::Sort(items);
+    EXPECT_EQ(items[0]->Name, "-100");
+    EXPECT_EQ(items[1]->Name, "plain");
+    EXPECT_EQ(items[2]->Name, "5");
+}
+
+TEST(AnalyticsEvent, TextForm) {
+    EXPECT_EQ(AnalyticsEvent("level").ToString(), "level ()");
+    AnalyticsEvent e("level");
+    e.AddParameter("a", 1).AddParameter("b", "x");
+    EXPECT_EQ(e.ToString(), "level (\"a\": \"1\", \"b\": \"x\")");
+}
+
+TEST(AnalyticsEvent, AddingANameTwiceIsAnError) {
+    AnalyticsEvent e("level");
+    e.AddParameter("a", 1);
+    EXPECT_THROW(e.AddParameter("a", 2), std::invalid_argument);
+}
+
+TEST(AnalyticsStatus, AwaitingCountsAsEnabled) {
+    EXPECT_TRUE(AnalyticsStatusExtension::IsEnabled(AnalyticsStatus::Enabled));
+    EXPECT_TRUE(AnalyticsStatusExtension::IsEnabled(AnalyticsStatus::Awaiting));
+    EXPECT_FALSE(AnalyticsStatusExtension::IsEnabled(AnalyticsStatus::Disabled));
+}
+
+}  // namespace
+}  // namespace core
