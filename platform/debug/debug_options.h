@@ -1,0 +1,73 @@
+#pragma once
+// The in-game debug options: code registers named options under categories here;
+// the window's debug panel draws them, and tests and the bot call them by name.
+// Headless: nothing here draws.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform::debug {
+
+enum class OptionKind { Action, Bool, Int, Float, Text };
+
+using OptionValue = std::variant<std::monostate, bool, int, float, std::string>;
+
+struct DebugOption {
+    std::string Name;
+    std::string Category;
+    OptionKind Kind = OptionKind::Action;
+    std::function<void()> Invoke;                 // Action
+    std::function<OptionValue()> Get;             // value kinds
+    std::function<void(const OptionValue&)> Set;  // value kinds; empty = read-only
+    int SortOrder = 0;
+};
+
+// What one object contributes: its options, removed together.
+class IDebugOptionsSource {
+public:
+    virtual ~IDebugOptionsSource() = default;
+    virtual std::vector<DebugOption> GetDebugOptions() = 0;
+};
+
+class DebugOptions {
+public:
+    using Token = uint64_t;
+
+    Token Add(std::vector<DebugOption> options);
+    // Adds what the source lists now.
+    Token Add(IDebugOptionsSource& source) { return Add(source.GetDebugOptions()); }
+    void Remove(Token token);
+    void Clear();
+
+    // Every option, in category order of first registration, then by SortOrder.
+    std::vector<const DebugOption*> All() const;
+    std::vector<std::string> Categories() const;
+    const DebugOption* Find(const std::string& category, const std::string& name) const;
+
+    // Runs an action option; false when there is none by that name.
+    bool Invoke(const std::string& category, const std::string& name) const;
+    bool SetValue(const std::string& category, const std::string& name, const OptionValue& value) const;
+    std::optional<OptionValue> GetValue(const std::string& category, const std::string& name) const;
+
+    // Convenience builders.
+    static DebugOption Action(std::string category, std::string name, std::function<void()> invoke, int sortOrder = 0);
+    static DebugOption Toggle(std::string category, std::string name, std::function<bool()> get,
+                              std::function<void(bool)> set, int sortOrder = 0);
+
+    // The process-wide panel the game registers with (the window draws this one).
+    static DebugOptions& Instance();
+
+private:
+    struct Group {
+        Token Id;
+        std::vector<DebugOption> Options;
+    };
+    std::vector<Group> m_groups;
+    Token m_next = 1;
+};
+
+}  // namespace platform::debug
