@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,6 +27,16 @@
 #include "platform/signal/signal.h"
 
 namespace platform::di {
+
+namespace detail {
+// One address per type: cheaper to hash than std::type_index, which hashes the
+// mangled name on every fire.
+template <class T>
+const void* SignalKey() {
+    static const char key = 0;
+    return &key;
+}
+}  // namespace detail
 
 // What firing a signal with no subscribers does.
 enum class SubscriberPolicy {
@@ -112,14 +121,14 @@ private:
         void Clear() override { Handlers.Clear(); }
     };
     struct Forwarded {
-        std::type_index Type;
+        const void* Type;
         SignalToken Token;
         std::function<void()> Unsubscribe;
     };
 
     template <class T>
     Entry<T>* FindLocal() const {
-        auto it = m_entries.find(std::type_index(typeid(T)));
+        auto it = m_entries.find(detail::SignalKey<T>());
         return it == m_entries.end() ? nullptr : static_cast<Entry<T>*>(it->second.get());
     }
     template <class T>
@@ -132,14 +141,14 @@ private:
     [[noreturn]] static void ThrowUndeclared(const std::string& name, const char* action);
 
     SignalBus* m_parent;
-    std::unordered_map<std::type_index, std::unique_ptr<EntryBase>> m_entries;
+    std::unordered_map<const void*, std::unique_ptr<EntryBase>> m_entries;
     std::vector<Forwarded> m_forwarded;
     bool m_disposed = false;
 };
 
 template <class T>
 SignalDeclaration SignalBus::DeclareSignal() {
-    auto& slot = m_entries[std::type_index(typeid(T))];
+    auto& slot = m_entries[detail::SignalKey<T>()];
     if (slot) throw SignalError("di: signal " + TypeName<T>() + " declared twice");
     auto entry = std::make_unique<Entry<T>>();
     entry->Name = &TypeName<T>();
@@ -174,7 +183,7 @@ SignalToken SignalBus::Subscribe(std::function<void(const T&)> handler) {
     if (!Locate<T>()) ThrowUndeclared(TypeName<T>(), "subscribed to");
     SignalBus* parent = m_parent;
     const SignalToken token = parent->Subscribe<T>(std::move(handler));
-    m_forwarded.push_back({std::type_index(typeid(T)), token, [parent, token] { parent->Unsubscribe<T>(token); }});
+    m_forwarded.push_back({detail::SignalKey<T>(), token, [parent, token] { parent->Unsubscribe<T>(token); }});
     return token;
 }
 
@@ -182,7 +191,7 @@ template <class T>
 bool SignalBus::Unsubscribe(SignalToken token) {
     if (m_disposed) return false;
     if (Entry<T>* entry = FindLocal<T>()) return entry->Handlers.Remove(token);
-    const std::type_index type(typeid(T));
+    const void* type = detail::SignalKey<T>();
     std::erase_if(m_forwarded, [&](const Forwarded& f) { return f.Type == type && f.Token == token; });
     return m_parent ? m_parent->Unsubscribe<T>(token) : false;
 }
