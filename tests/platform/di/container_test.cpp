@@ -186,6 +186,23 @@ TEST(Container, InstancesAndMethods) {
     EXPECT_THROW(c.Bind<IStorage>().FromInstance(std::shared_ptr<IStorage>()), ResolveError);
 }
 
+// Gets the container that owns its binding, e.g. to make things later.
+class Spawner {
+public:
+    using Inject = di::Inject<Container>;
+    explicit Spawner(Container& owner) : Owner(owner) {}
+    Container& Owner;
+};
+
+TEST(Container, InjectedContainerIsTheBindingsOwner) {
+    Container parent;
+    parent.Bind<Spawner>().AsSingle();
+    auto child = parent.CreateSubContainer();
+    child->Bind<Spawner>().WithId("local").AsSingle();
+    EXPECT_EQ(&child->Resolve<Spawner>().Owner, &parent);
+    EXPECT_EQ(&child->ResolveId<Spawner>("local").Owner, child.get());
+}
+
 TEST(Container, RebindReplacesEveryEarlierBinding) {
     Container c;
     c.Bind<IStorage>().To<MemoryStorage>().AsSingle();
