@@ -19,7 +19,8 @@ public:
     // Drops a request that has not called back yet; its callback never runs.
     // False when the id is unknown or already delivered.
     virtual bool Cancel(RequestId id) = 0;
-    // Advances transfers and runs the callbacks of finished ones.
+    // Advances transfers and runs the callbacks of finished ones. Callbacks may send
+    // and cancel, but must not destroy the client.
     virtual void Update() = 0;
     // Requests sent and neither delivered nor cancelled.
     virtual size_t PendingCount() const = 0;

@@ -51,7 +51,7 @@ std::vector<NetworkInterfaceInfo> Reachability::HostInterfaces() {
         info.Name = a->ifa_name;
         info.Up = info.Up || ((a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING));
         info.Loopback = info.Loopback || (a->ifa_flags & IFF_LOOPBACK);
-        const int family = a->ifa_addr ? a->ifa_addr->sa_family : AF_UNSPEC;
+        const int family = a->ifa_addr ? a->ifa_addr->sa_family : -1;
         info.HasAddress = info.HasAddress || family == AF_INET || family == AF_INET6;
     }
     freeifaddrs(list);
