@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/contracts/abstract_command.h"
+#include "platform/di/factory.h"
 
 namespace core {
 
@@ -12,6 +13,7 @@ class ActionCommand : public AbstractCommand {
 public:
     using Callback = std::function<void(bool)>;
     using Function = std::function<void(Callback)>;
+    using Factory = platform::di::Factory<ActionCommand, Function>;
 
     explicit ActionCommand(Function function) : m_function(std::move(function)) {}
     void Execute() override;

@@ -2,21 +2,14 @@
 
 #include <stdexcept>
 
-#include "platform/log/log.h"
+#include "platform/text/format.h"
 
 namespace core {
 
 std::string ToText(const AnalyticsValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, bool>) {
-                return v ? "True" : "False";
-            } else {
-                return platform::Str(v);
-            }
+            return platform::text::ToText(v);
         },
         value);
 }

@@ -63,4 +63,12 @@ void ParallelCommand::Execute() {
     }
 }
 
+std::shared_ptr<MacroCommand> CustomMacroCommandsFactory::Create(MacroCommandType type) const {
+    switch (type) {
+        case MacroCommandType::Sequence: return m_sequences.Create();
+        case MacroCommandType::Parallel: return m_parallels.Create();
+    }
+    return nullptr;
+}
+
 }  // namespace core

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/contracts/abstract_command.h"
+#include "platform/di/factory.h"
+#include "platform/di/inject.h"
 
 namespace core {
 
@@ -22,6 +24,8 @@ public:
 // Runs its children one after another and fails at the first failing child.
 class SequenceCommand : public MacroCommand {
 public:
+    using Factory = platform::di::Factory<SequenceCommand>;
+
     void Add(std::shared_ptr<ICommand> command) override;
     void Execute() override;
 
@@ -34,12 +38,32 @@ private:
 // failure without waiting for the others.
 class ParallelCommand : public MacroCommand {
 public:
+    using Factory = platform::di::Factory<ParallelCommand>;
+
     void Add(std::shared_ptr<ICommand> command) override;
     void Execute() override;
 
 private:
     std::vector<std::shared_ptr<ICommand>> m_children;
     std::vector<const ICommand*> m_pending;  // children still running; never dereferenced
+};
+
+// Makes a new composite of the asked kind; any other value gives none.
+using MacroCommandsFactory = platform::di::Factory<MacroCommand, MacroCommandType>;
+
+// Serves MacroCommandsFactory from the two composites' own factories:
+//   c.BindFactory<MacroCommandsFactory>().FromFactory<CustomMacroCommandsFactory>();
+class CustomMacroCommandsFactory {
+public:
+    using Inject = platform::di::Inject<SequenceCommand::Factory, ParallelCommand::Factory>;
+    CustomMacroCommandsFactory(SequenceCommand::Factory& sequences, ParallelCommand::Factory& parallels)
+        : m_sequences(sequences), m_parallels(parallels) {}
+
+    std::shared_ptr<MacroCommand> Create(MacroCommandType type) const;
+
+private:
+    SequenceCommand::Factory& m_sequences;
+    ParallelCommand::Factory& m_parallels;
 };
 
 }  // namespace core

@@ -117,15 +117,6 @@ std::string ChainText(const std::string* last = nullptr, std::string_view lastId
 
 // A product made by Instantiate and the transients made for it. The transients
 // go last, in reverse order of making, so nothing outlives what it depends on.
-template <class T>
-struct Holder {
-    OwnedList Owned;
-    std::optional<T> Object;
-    ~Holder() {
-        Object.reset();
-        while (!Owned.empty()) Owned.pop_back();
-    }
-};
 
 template <class D>
 struct Dep;
@@ -617,15 +608,22 @@ std::shared_ptr<T> Container::Instantiate(Args&&... args) {
     static_assert(detail::IsInjectConstructible<T, Args&&...>(),
                   "Instantiate<T>(args...): T cannot be built from (args..., Inject list...)");
     ThrowIfDisposed();
-    auto holder = std::make_shared<detail::Holder<T>>();
+    // A plain owning pointer (not an aliasing one) so products that derive from
+    // enable_shared_from_this can hand out references to themselves. The transient
+    // dependencies made for the product are released right after it.
+    auto owned = std::make_shared<detail::OwnedList>();
+    T* raw = nullptr;
     {
-        detail::SinkScope sink(&holder->Owned);
+        detail::SinkScope sink(owned.get());
         detail::FrameScope frame(nullptr, &TypeName<T>(), {});
         detail::Construct<T>(*this, [&](auto&&... deps) {
-            holder->Object.emplace(std::forward<Args>(args)..., std::forward<decltype(deps)>(deps)...);
+            raw = new T(std::forward<Args>(args)..., std::forward<decltype(deps)>(deps)...);
         });
     }
-    std::shared_ptr<T> product(holder, &*holder->Object);
+    std::shared_ptr<T> product(raw, [owned](T* p) mutable {
+        delete p;
+        while (!owned->empty()) owned->pop_back();
+    });
     TrackProduct(detail::MakeMade(product));
     return product;
 }
