@@ -153,8 +153,10 @@ GameObject& Engine::CreateIn(Scene& scene, std::string name) {
 }
 
 Handle<GameObject> Engine::Find(std::string_view name) const {
-    for (int i = 0; i < m_scenes->SceneCount(); ++i) {
-        for (GameObject* root : m_scenes->GetSceneAt(i).GetRootGameObjects()) {
+    const int count = m_scenes->SceneCount();
+    for (int i = 0; i <= count; ++i) {
+        const Scene& scene = i < count ? m_scenes->GetSceneAt(i) : m_scenes->DontDestroyOnLoadScene();
+        for (GameObject* root : scene.GetRootGameObjects()) {
             GameObject* found = nullptr;
             root->VisitTree(false, [&](GameObject& go) {
                 if (go.Name() != name) return false;

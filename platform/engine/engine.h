@@ -68,7 +68,7 @@ public:
     // At once. Not for objects whose callbacks are on the call stack.
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
-    // First active object with that name, searching every loaded scene in order.
+    // First active object with that name: loaded scenes in order, then DontDestroyOnLoad.
     Handle<GameObject> Find(std::string_view name) const;
     void DontDestroyOnLoad(GameObject& object) { m_scenes->DontDestroyOnLoad(object); }
     size_t ObjectCount() const { return m_objects.size(); }
