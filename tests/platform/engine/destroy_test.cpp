@@ -52,8 +52,8 @@ TEST(Handles, DefaultAndCastRefs) {
 }
 
 TEST(Destroy, ComponentAloneLeavesObject) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject& go = engine.CreateGameObject("a");
     auto& rec = go.AddComponent<Recorder>(log, "r");
     rec.LogUpdates = false;
@@ -71,8 +71,8 @@ TEST(Destroy, ComponentAloneLeavesObject) {
 }
 
 TEST(Destroy, RequestsFromOnDestroyAndRepeatsAreHandled) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject& a = engine.CreateGameObject("a");
     GameObject& b = engine.CreateGameObject("b");
     auto& ra = a.AddComponent<Recorder>(log, "a");
@@ -93,8 +93,8 @@ TEST(Destroy, RequestsFromOnDestroyAndRepeatsAreHandled) {
 }
 
 TEST(Destroy, DestroyDuringUpdateOfAnotherStillLetsItFinishTheFrame) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     auto& killer = engine.CreateGameObject("k").AddComponent<Recorder>(log, "k");
     auto& victim = engine.CreateGameObject("v").AddComponent<Recorder>(log, "v");
     Ref<Recorder> v = &victim;
@@ -109,8 +109,8 @@ TEST(Destroy, DestroyDuringUpdateOfAnotherStillLetsItFinishTheFrame) {
 }
 
 TEST(Destroy, DestroyImmediateDuringUpdateSkipsTheRest) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     auto& killer = engine.CreateGameObject("k").AddComponent<Recorder>(log, "k");
     auto& victim = engine.CreateGameObject("v").AddComponent<Recorder>(log, "v");
     Ref<Recorder> v = &victim;

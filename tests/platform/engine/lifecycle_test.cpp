@@ -12,8 +12,8 @@ using testing::Recorder;
 constexpr float kDt = 0.1f;
 
 TEST(Lifecycle, FullOrderOverFramesAndDestroy) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject& go = engine.CreateGameObject("a");
     go.AddComponent<Recorder>(log, "a");
     EXPECT_EQ(log.Take(), "a.Awake a.OnEnable");
@@ -28,8 +28,8 @@ TEST(Lifecycle, FullOrderOverFramesAndDestroy) {
 }
 
 TEST(Lifecycle, ComponentsRunInCreationOrder) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     auto& a = engine.CreateGameObject("a");
     auto& b = engine.CreateGameObject("b");
     b.AddComponent<Recorder>(log, "b");
@@ -40,8 +40,8 @@ TEST(Lifecycle, ComponentsRunInCreationOrder) {
 }
 
 TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     auto& spawner = engine.CreateGameObject("spawner").AddComponent<Recorder>(log, "s");
     spawner.LogUpdates = false;
     spawner.OnUpdateHook = [&](Recorder& self) {
@@ -57,8 +57,8 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringStartStartsSameFrame) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     auto& first = engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
     first.LogUpdates = false;
     first.OnStartHook = [&](Recorder& self) { self.GetGameObject().AddComponent<Recorder>(log, "b").LogUpdates = false; };
@@ -68,8 +68,8 @@ TEST(Lifecycle, ComponentAddedDuringStartStartsSameFrame) {
 }
 
 TEST(Lifecycle, InactiveObjectWaitsForActivation) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject& parent = engine.CreateGameObject("parent");
     GameObject& child = engine.CreateGameObject("child", &parent.GetTransform());
     parent.SetActive(false);
@@ -94,8 +94,8 @@ TEST(Lifecycle, InactiveObjectWaitsForActivation) {
 }
 
 TEST(Lifecycle, DisabledComponentAwakesButDoesNotStart) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject& go = engine.CreateGameObject("a");
     go.SetActive(false);
     auto& rec = go.AddComponent<Recorder>(log, "a");
@@ -113,8 +113,8 @@ TEST(Lifecycle, DisabledComponentAwakesButDoesNotStart) {
 }
 
 TEST(Lifecycle, DestroyingInactiveObjectSkipsOnDisableAndNeverAwokenSkipsOnDestroy) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject& awoken = engine.CreateGameObject("a");
     awoken.AddComponent<Recorder>(log, "a");
     awoken.SetActive(false);
@@ -129,8 +129,8 @@ TEST(Lifecycle, DestroyingInactiveObjectSkipsOnDisableAndNeverAwokenSkipsOnDestr
 }
 
 TEST(Lifecycle, ChildrenAreDestroyedWithParent) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject& root = engine.CreateGameObject("root");
     GameObject& mid = engine.CreateGameObject("mid", &root.GetTransform());
     GameObject& leaf = engine.CreateGameObject("leaf", &mid.GetTransform());
@@ -147,8 +147,8 @@ TEST(Lifecycle, ChildrenAreDestroyedWithParent) {
 }
 
 TEST(Lifecycle, PauseReachesComponentsAndSignal) {
-    Engine engine;
     EventLog log;
+    Engine engine;
     engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
     GameObject& off = engine.CreateGameObject("off");
     off.AddComponent<Recorder>(log, "off");

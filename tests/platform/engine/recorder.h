@@ -1,6 +1,7 @@
 #pragma once
 // A component that writes its lifecycle calls to a shared log, with optional hooks
-// so a test can act from inside a callback.
+// so a test can act from inside a callback. Declare the EventLog before the Engine:
+// the engine's shutdown still writes OnDisable/OnDestroy to it.
 
 #include <functional>
 #include <string>

@@ -81,8 +81,8 @@ private:
 
 class RoutineTest : public ::testing::Test {
 protected:
-    Engine engine;
     EventLog log;
+    Engine engine;
     GameObject* object = &engine.CreateGameObject("runner");
     Runner& runner = object->AddComponent<Runner>(log);
 

@@ -12,8 +12,8 @@ using testing::Recorder;
 
 class SceneTest : public ::testing::Test {
 protected:
-    Engine engine;
     EventLog log;
+    Engine engine;
     SceneManager& scenes = engine.GetScenes();
 
     void SetUp() override {

@@ -12,8 +12,8 @@ using testing::Recorder;
 
 class TemplateTest : public ::testing::Test {
 protected:
-    Engine engine;
     EventLog log;
+    Engine engine;
     TemplateRegistry& templates = engine.GetTemplates();
 
     void SetUp() override {

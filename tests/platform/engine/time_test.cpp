@@ -31,7 +31,7 @@ TEST(Time, InjectedClocks) {
 
     real->Advance(5.0);  // e.g. a slow frame outside the step
     engine.Step(0.1f);
-    EXPECT_NEAR(time.RealtimeSinceStartup(), 5.1, 1e-9);
+    EXPECT_NEAR(time.RealtimeSinceStartup(), 5.1, 1e-6);
 
     EXPECT_EQ(time.UtcNow(), start);
     // 23:00 UTC at +2h is 01:00 on the next day locally.

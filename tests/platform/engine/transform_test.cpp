@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/engine.h"
@@ -13,6 +15,8 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-4f) {
     EXPECT_NEAR(actual.y, expected.y, eps);
     EXPECT_NEAR(actual.z, expected.z, eps);
 }
+
+void ExpectSameRotation(glm::quat a, glm::quat b) { EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f); }
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
@@ -46,7 +50,7 @@ TEST_F(TransformTest, WorldFromParentChain) {
     child.SetPosition({0, 5, -6});
     ExpectNear(child.LocalPosition(), {3, 0, 0});
     child.SetRotation(glm::quat(1, 0, 0, 0));
-    ExpectNear(glm::eulerAngles(child.LocalRotation()), glm::eulerAngles(Yaw(-90)));
+    ExpectSameRotation(child.LocalRotation(), Yaw(-90));
 }
 
 struct ParentCase {
@@ -89,7 +93,7 @@ TEST_F(TransformTest, UnparentKeepsWorldAndReturnsToSceneRoots) {
     EXPECT_EQ(scene.RootCount(), 1u);
     child.SetParent(nullptr);
     ExpectNear(child.Position(), world);
-    ExpectNear(glm::eulerAngles(child.Rotation()), glm::eulerAngles(Yaw(45)));
+    ExpectSameRotation(child.Rotation(), Yaw(45));
     EXPECT_EQ(scene.RootCount(), 2u);
     EXPECT_EQ(child.GetSiblingIndex(), 1);
 }
@@ -175,7 +179,7 @@ TEST_F(TransformTest, ComponentLookupsAcrossHierarchy) {
     EXPECT_EQ(mid.GetComponentInChildren<Tagged>(true), &onLeaf);
     EXPECT_EQ(root.GetComponentsInChildren<Tagged>().size(), 1u);
     EXPECT_EQ(root.GetComponentsInChildren<Tagged>(true).size(), 3u);
-    EXPECT_EQ(leaf.GetComponentInParent<Tagged>(), nullptr);
+    EXPECT_EQ(leaf.GetComponentInParent<Tagged>(), &onRoot);  // inactive ones skipped
     EXPECT_EQ(leaf.GetComponentInParent<Tagged>(true), &onLeaf);
 }
 
