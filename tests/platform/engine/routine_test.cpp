@@ -136,6 +136,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaitSecondsTest,
                                            SecondsCase{"SixtyFps", 1.0f, 1.0f / 60.0f, 1.0f, 60}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Started from Start on frame 1 (time 0.1): half a second later is frame 6.
+class StartsWaiting : public Component {
+public:
+    int64_t ResumedOn = 0;
+    void Start() override { StartRoutine(Wait()); }
+    Routine Wait() {
+        co_await WaitSeconds{0.5f};
+        ResumedOn = GetTime().FrameCount();
+    }
+};
+
+TEST_F(RoutineTest, WaitSecondsStartedInsideAFrame) {
+    auto& c = engine.CreateGameObject("w").AddComponent<StartsWaiting>();
+    Steps(5);
+    EXPECT_EQ(c.ResumedOn, 0);
+    engine.Step(0.1f);
+    EXPECT_EQ(c.ResumedOn, 6);
+}
+
 TEST_F(RoutineTest, RealtimeWaitIgnoresTimeScale) {
     engine.GetTime().SetTimeScale(0.0f);
     runner.StartRoutine(runner.Realtime(0.3f));
