@@ -1,0 +1,78 @@
+#pragma once
+// Behaviour attached to a GameObject. Override the lifecycle hooks you need:
+//   Awake       once, when the object is first active (right after AddComponent if it is)
+//   OnEnable    each time the component becomes enabled and its object active
+//   Start       once, at the start of the first frame it is enabled, before its first Update
+//   Update / LateUpdate   every frame while enabled and active (after Start)
+//   OnDisable   when it stops being enabled-and-active (also before OnDestroy)
+//   OnDestroy   once, when destroyed (only if Awake ran)
+//   OnApplicationPause(paused)   when the engine is paused or resumed
+// The constructor may already use GetGameObject()/GetEngine(); prefer Awake for setup
+// that touches other components.
+
+#include <cstdint>
+
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+class Transform;
+class Time;
+class Input;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *m_gameObject; }
+    Transform& GetTransform() const;
+    Engine& GetEngine() const { return *m_engine; }
+    const Time& GetTime() const;
+    Input& GetInput() const;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy (i.e. between OnEnable and OnDisable).
+    bool IsActiveAndEnabled() const { return m_activeAndEnabled; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine at once up to its first suspension. Fails (invalid handle,
+    // error logged) when the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    Component();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class Engine;
+    GameObject* m_gameObject;
+    Engine* m_engine;
+    size_t m_updateIndex = 0;
+    uint32_t m_routineCount = 0;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_activeAndEnabled = false;
+    bool m_startQueued = false;
+};
+
+}  // namespace platform
+
+// Component::GetComponent is defined there, after GameObject.
+#include "platform/engine/game_object.h"

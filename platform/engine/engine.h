@@ -1,0 +1,180 @@
+#pragma once
+// The frame loop and owner of everything in the game world: objects, scenes,
+// routines, clocks, input, screen and the frame scheduler. One Engine per process
+// at a time (it publishes itself as Engine::Current() and its scheduler as
+// rx::FrameScheduler::Current()); main thread only.
+//
+// One Step(dt):
+//   1. input frame begins (queued touches/keys take effect), clocks advance
+//   2. queued async scene loads/unloads run
+//   3. Start for components enabled since the last frame
+//   4. fixed steps: OnFixedStep(FixedDeltaTime) as often as the accumulator allows
+//   5. Update
+//   6. routines waiting on NextFrame / WaitSeconds / WaitUntil / WaitWhile / nested
+//   7. frame scheduler advanced (scaled and unscaled delta)
+//   8. LateUpdate
+//   9. OnRender
+//  10. routines waiting on EndOfFrame
+//  11. deferred destroys (OnDisable, OnDestroy), then unloaded scenes are released
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/random.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/template_registry.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/rx/frame_scheduler.h"
+#include "platform/signal/signal.h"
+
+namespace platform {
+
+struct EngineOptions {
+    std::shared_ptr<IRealClock> RealClock;  // default: SteppedRealClock
+    std::shared_ptr<IWallClock> WallClock;  // default: SystemWallClock
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    void Step(float deltaSeconds);
+    bool InStep() const { return m_inStep; }
+
+    // Objects. New objects go into the active scene (or the scene being built).
+    GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Deferred to the end of the frame: OnDisable/OnDestroy run then, children go too,
+    // and handles turn null afterwards.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void Destroy(Handle<GameObject> object);
+    // At once. Not for objects whose callbacks are on the call stack.
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+    // First active object with that name: loaded scenes in order, then DontDestroyOnLoad.
+    Handle<GameObject> Find(std::string_view name) const;
+    void DontDestroyOnLoad(GameObject& object) { m_scenes->DontDestroyOnLoad(object); }
+    size_t ObjectCount() const { return m_objects.size(); }
+
+    // Services.
+    const Time& GetTime() const { return m_time; }
+    Time& GetTime() { return m_time; }
+    Input& GetInput() { return m_input; }
+    Screen& GetScreen() { return m_screen; }
+    Application& GetApplication() { return m_application; }
+    LayerTable& GetLayers() { return m_layers; }
+    SceneManager& GetScenes() { return *m_scenes; }
+    TemplateRegistry& GetTemplates() { return *m_templates; }
+    rx::FrameScheduler& GetScheduler() { return m_scheduler; }
+    // The process-wide seeded generator (Random::Global()).
+    Random& GetRandom() { return Random::Global(); }
+
+    // Routines (usually reached through Component::StartRoutine).
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines(Component& owner);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    size_t RoutineCount() const;
+
+    // Application state.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_paused; }
+    void Quit() { m_quitRequested = true; }
+    bool IsQuitRequested() const { return m_quitRequested; }
+
+    Signal<float> OnFixedStep;  // argument: FixedDeltaTime
+    Signal<> OnRender;
+    Signal<bool> OnApplicationPause;
+
+    // While alive, Awake/OnEnable of components added or activated are held back and
+    // run (in order) when the outermost scope ends. Templates and scene loads use it.
+    class AwakeBatch {
+    public:
+        explicit AwakeBatch(Engine& engine);
+        ~AwakeBatch();
+        AwakeBatch(const AwakeBatch&) = delete;
+        AwakeBatch& operator=(const AwakeBatch&) = delete;
+
+    private:
+        Engine& m_engine;
+    };
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+    friend class Scene;
+    struct RoutineEntry;
+
+    GameObject& CreateIn(Scene& scene, std::string name);
+    void RegisterComponent(Component& component);
+    void BecameActive(Component& component);
+    void BecameInactive(Component& component);
+    void UpdateActiveInHierarchy(GameObject& object);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void FlushPendingAwake();
+    void RunStarts();
+    void ResumeRoutines(bool endOfFrame);
+    bool RoutineReady(RoutineEntry& entry, bool endOfFrame);
+    void ResumeEntry(size_t index);
+    void ReleaseRoutine(size_t index);
+    void CompactRoutines();
+    void CompactComponents();
+    void ProcessDestroyQueue();
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void DetachFromParentOrScene(GameObject& object);
+    void FreeGameObject(GameObject& object);
+    void FlushDestroysIfIdle();
+
+    Time m_time;
+    Input m_input;
+    Screen m_screen;
+    Application m_application;
+    LayerTable m_layers;
+    rx::FrameScheduler m_scheduler;
+    rx::FrameScheduler* m_previousScheduler = nullptr;
+    Engine* m_previousEngine = nullptr;
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<Component*> m_components;  // update order (creation order); nulls compacted
+    bool m_componentsDirty = false;
+    std::vector<Ref<Component>> m_pendingStart;
+    std::vector<Ref<Component>> m_pendingAwake;
+    int m_awakeBatchDepth = 0;
+    std::vector<Ref<Object>> m_destroyQueue;
+
+    std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+    uint64_t m_nextRoutineId = 1;
+    bool m_routinesDirty = false;
+
+    std::unique_ptr<SceneManager> m_scenes;
+    std::unique_ptr<TemplateRegistry> m_templates;
+    Scene* m_buildScene = nullptr;  // where new objects go while a scene builds
+
+    bool m_inStep = false;
+    bool m_atSafePoint = false;  // inside Step but with no gameplay callback on the stack
+    bool m_paused = false;
+    bool m_quitRequested = false;
+    bool m_shuttingDown = false;
+};
+
+}  // namespace platform

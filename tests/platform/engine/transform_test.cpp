@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+
+namespace platform {
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+    EXPECT_NEAR(actual.z, expected.z, eps);
+}
+
+void ExpectSameRotation(glm::quat a, glm::quat b) { EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f); }
+
+glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+class TransformTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Transform& Make(const char* name, Transform* parent = nullptr) {
+        return engine.CreateGameObject(name, parent).GetTransform();
+    }
+};
+
+TEST_F(TransformTest, WorldFromParentChain) {
+    Transform& parent = Make("p");
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalRotation(Yaw(90));
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = Make("c", &parent);
+    child.SetLocalPosition({1, 0, 0});
+
+    // Yaw 90 maps +x to -z; scale 2 doubles the offset.
+    ExpectNear(child.Position(), {10, 0, -2});
+    ExpectNear(child.LossyScale(), {2, 2, 2});
+    ExpectNear(parent.TransformPoint({1, 0, 0}), {10, 0, -2});
+    ExpectNear(parent.InverseTransformPoint({10, 0, -2}), {1, 0, 0});
+    ExpectNear(child.Forward(), parent.Forward());
+
+    // Moving the parent moves the cached child too.
+    parent.SetPosition({0, 5, 0});
+    ExpectNear(child.Position(), {0, 5, -2});
+
+    child.SetPosition({0, 5, -6});
+    ExpectNear(child.LocalPosition(), {3, 0, 0});
+    child.SetRotation(glm::quat(1, 0, 0, 0));
+    ExpectSameRotation(child.LocalRotation(), Yaw(-90));
+}
+
+struct ParentCase {
+    const char* Name;
+    bool WorldPositionStays;
+    glm::vec3 ExpectedLocal;
+    glm::vec3 ExpectedWorld;
+    glm::vec3 ExpectedLocalScale;
+};
+
+class SetParentTest : public TransformTest, public ::testing::WithParamInterface<ParentCase> {};
+
+TEST_P(SetParentTest, KeepsWorldOrLocal) {
+    const ParentCase& c = GetParam();
+    Transform& parent = Make("p");
+    parent.SetPosition({10, 0, 0});
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = Make("c");
+    child.SetPosition({12, 4, 0});
+    child.SetParent(&parent, c.WorldPositionStays);
+    ExpectNear(child.LocalPosition(), c.ExpectedLocal);
+    ExpectNear(child.Position(), c.ExpectedWorld);
+    ExpectNear(child.LocalScale(), c.ExpectedLocalScale);
+    EXPECT_EQ(child.Parent(), &parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetParentTest,
+                         ::testing::Values(ParentCase{"Stays", true, {1, 2, 0}, {12, 4, 0}, {0.5f, 0.5f, 0.5f}},
+                                           ParentCase{"KeepsLocal", false, {12, 4, 0}, {34, 8, 0}, {1, 1, 1}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TransformTest, UnparentKeepsWorldAndReturnsToSceneRoots) {
+    Transform& parent = Make("p");
+    parent.SetPosition({1, 2, 3});
+    parent.SetLocalRotation(Yaw(45));
+    Transform& child = Make("c", &parent);
+    child.SetLocalPosition({0, 0, 1});
+    const glm::vec3 world = child.Position();
+    Scene& scene = engine.GetScenes().GetActiveScene();
+    EXPECT_EQ(scene.RootCount(), 1u);
+    child.SetParent(nullptr);
+    ExpectNear(child.Position(), world);
+    ExpectSameRotation(child.Rotation(), Yaw(45));
+    EXPECT_EQ(scene.RootCount(), 2u);
+    EXPECT_EQ(child.GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, RefusesCycles) {
+    ScopedLogCapture cap;
+    Transform& a = Make("a");
+    Transform& b = Make("b", &a);
+    a.SetParent(&b);
+    EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_EQ(b.Parent(), &a);
+    EXPECT_EQ(cap.Sink().Count(LogLevel::Error, "descendant"), 1u);
+}
+
+TEST_F(TransformTest, SiblingOrderAndFind) {
+    Transform& root = Make("root");
+    Transform& a = Make("a", &root);
+    Transform& b = Make("b", &root);
+    Transform& c = Make("c", &root);
+    Transform& deep = Make("deep", &b);
+    EXPECT_EQ(root.ChildCount(), 3u);
+    EXPECT_EQ(b.GetSiblingIndex(), 1);
+    a.SetAsLastSibling();
+    EXPECT_EQ(root.GetChild(0), &b);
+    EXPECT_EQ(root.GetChild(2), &a);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(root.GetChild(0), &c);
+    c.SetSiblingIndex(99);  // clamped
+    EXPECT_EQ(c.GetSiblingIndex(), 2);
+
+    EXPECT_EQ(root.Find("b"), &b);
+    EXPECT_EQ(root.Find("deep"), nullptr);  // direct children only
+    EXPECT_EQ(root.Find("b/deep"), &deep);
+    EXPECT_EQ(root.Find("a/deep"), nullptr);
+    EXPECT_EQ(root.Find(""), nullptr);
+    EXPECT_TRUE(deep.IsChildOf(root));
+    EXPECT_FALSE(root.IsChildOf(deep));
+    EXPECT_EQ(&deep.Root(), &root);
+}
+
+TEST_F(TransformTest, RootSiblingOrderIsSceneOrder) {
+    Make("first");
+    Transform& second = Make("second");
+    second.SetAsFirstSibling();
+    auto roots = engine.GetScenes().GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->Name(), "second");
+    EXPECT_EQ(roots[1]->Name(), "first");
+}
+
+TEST_F(TransformTest, ReparentingChangesActiveInHierarchy) {
+    GameObject& off = engine.CreateGameObject("off");
+    off.SetActive(false);
+    GameObject& child = engine.CreateGameObject("child");
+    child.GetTransform().SetParent(&off.GetTransform());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    child.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+class Tagged : public Component {};
+class Other : public Component {};
+
+TEST_F(TransformTest, ComponentLookupsAcrossHierarchy) {
+    GameObject& root = engine.CreateGameObject("root");
+    GameObject& mid = engine.CreateGameObject("mid", &root.GetTransform());
+    GameObject& leaf = engine.CreateGameObject("leaf", &mid.GetTransform());
+    Tagged& onRoot = root.AddComponent<Tagged>();
+    Tagged& onLeaf = leaf.AddComponent<Tagged>();
+    Tagged& onLeaf2 = leaf.AddComponent<Tagged>();
+    leaf.AddComponent<Other>();
+
+    EXPECT_EQ(leaf.GetComponent<Tagged>(), &onLeaf);
+    EXPECT_EQ(leaf.GetComponents<Tagged>(), (std::vector<Tagged*>{&onLeaf, &onLeaf2}));
+    EXPECT_EQ(mid.GetComponentInChildren<Tagged>(), &onLeaf);
+    EXPECT_EQ(root.GetComponentsInChildren<Tagged>().size(), 3u);
+    EXPECT_EQ(mid.GetComponentInParent<Tagged>(), &onRoot);
+    EXPECT_EQ(leaf.GetComponentInParent<Tagged>(), &onLeaf);
+    EXPECT_EQ(onLeaf.GetComponent<Other>(), leaf.GetComponent<Other>());
+
+    mid.SetActive(false);
+    EXPECT_EQ(mid.GetComponentInChildren<Tagged>(), nullptr);
+    EXPECT_EQ(mid.GetComponentInChildren<Tagged>(true), &onLeaf);
+    EXPECT_EQ(root.GetComponentsInChildren<Tagged>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Tagged>(true).size(), 3u);
+    EXPECT_EQ(leaf.GetComponentInParent<Tagged>(), &onRoot);  // inactive ones skipped
+    EXPECT_EQ(leaf.GetComponentInParent<Tagged>(true), &onLeaf);
+}
+
+TEST_F(TransformTest, FindSearchesActiveObjectsInLoadedScenes) {
+    GameObject& root = engine.CreateGameObject("root");
+    engine.CreateGameObject("target", &root.GetTransform());
+    EXPECT_TRUE(engine.Find("target"));
+    root.SetActive(false);
+    EXPECT_FALSE(engine.Find("target"));
+    EXPECT_FALSE(engine.Find("missing"));
+}
+
+}  // namespace
+}  // namespace platform
