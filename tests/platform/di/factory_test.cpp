@@ -193,3 +193,22 @@ TEST(Factory, InstantiateNeedsBindingsForItsDependencies) {
 
 }  // namespace
 }  // namespace platform::di
+
+namespace platform::di {
+namespace {
+
+class SelfAware : public std::enable_shared_from_this<SelfAware> {
+public:
+    using Factory = di::Factory<SelfAware>;
+};
+
+TEST(Factory, ProductsCanShareThemselves) {
+    Container c;
+    c.BindFactory<SelfAware::Factory>();
+    auto product = c.Resolve<SelfAware::Factory>().Create();
+    EXPECT_EQ(product->weak_from_this().lock(), product);
+    EXPECT_EQ(c.Instantiate<SelfAware>()->weak_from_this().expired(), false);
+}
+
+}  // namespace
+}  // namespace platform::di
