@@ -3,9 +3,27 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/common/type_name.h"
 #include "platform/log/log.h"
 
 namespace platform {
+
+namespace {
+
+// An error thrown by one component's frame callback is logged and the frame goes on,
+// so one faulty object cannot stop the game.
+template <class Fn>
+void RunGuarded(Component& component, const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        Log::Exception(Str(what, " of ", DemangledName(typeid(component)), " failed: ", ex.what()));
+    } catch (...) {
+        Log::Exception(Str(what, " of ", DemangledName(typeid(component)), " failed"));
+    }
+}
+
+}  // namespace
 
 namespace {
 Engine* g_current = nullptr;
@@ -86,7 +104,7 @@ void Engine::Step(float deltaSeconds) {
     const size_t count = m_components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];
-        if (c && c->m_started && c->m_activeAndEnabled) c->Update();
+        if (c && c->m_started && c->m_activeAndEnabled) RunGuarded(*c, "Update", [c] { c->Update(); });
     }
 
     ResumeRoutines(false);
@@ -95,7 +113,7 @@ void Engine::Step(float deltaSeconds) {
     const size_t lateCount = m_components.size();
     for (size_t i = 0; i < lateCount; ++i) {
         Component* c = m_components[i];
-        if (c && c->m_started && c->m_activeAndEnabled) c->LateUpdate();
+        if (c && c->m_started && c->m_activeAndEnabled) RunGuarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     OnRender.Raise();
@@ -115,7 +133,7 @@ void Engine::RunStarts() {
         c->m_startQueued = false;
         if (c->m_started || !c->m_activeAndEnabled) continue;
         c->m_started = true;
-        c->Start();
+        RunGuarded(*c, "Start", [c] { c->Start(); });
     }
     m_pendingStart.clear();
 }

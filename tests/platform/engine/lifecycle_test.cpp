@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/log/log.h"
 #include "recorder.h"
 
 namespace platform {
@@ -179,6 +180,37 @@ TEST(Lifecycle, QuitRequest) {
     EXPECT_FALSE(engine.IsQuitRequested());
     engine.Quit();
     EXPECT_TRUE(engine.IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class Thrower : public Component {
+public:
+    int Updates = 0;
+
+protected:
+    void Update() override {
+        ++Updates;
+        throw std::runtime_error("boom");
+    }
+};
+
+TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+    ScopedLogCapture capture;
+    Engine engine;
+    auto& bad = engine.CreateGameObject("bad").AddComponent<Thrower>();
+    EventLog log;
+    engine.CreateGameObject("good").AddComponent<testing::Recorder>(log, "good");
+    log.Take();
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_EQ(bad.Updates, 2);
+    EXPECT_EQ(log.Take(), "good.Start good.Update good.LateUpdate good.Update good.LateUpdate");
+    EXPECT_EQ(capture.Sink().Count(LogLevel::Exception, "Update of platform::(anonymous namespace)::Thrower failed: boom"), 2u);
 }
 
 }  // namespace
