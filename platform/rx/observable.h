@@ -150,7 +150,11 @@ public:
     DisposablePtr Subscribe(ObserverPtr<T> observer) override {
         auto safe = std::make_shared<SafeObserver<T>>(std::move(observer));
         safe->SetUpstream(m_subscribe(safe));
-        return MakeDisposable([safe] { safe->Dispose(); });
+        // Weak: the source keeps the observer alive while it can still send anything,
+        // and a strong hold here would close a cycle through a chain's upstream links.
+        return MakeDisposable([weak = std::weak_ptr<SafeObserver<T>>(safe)] {
+            if (auto s = weak.lock()) s->Dispose();
+        });
     }
 
 private:
