@@ -46,7 +46,7 @@
 
 namespace platform::json {
 
-// Specialise for a type that is not a record (glm vectors, ids, ...):
+// For a type that is not a record (glm vectors, ids, ...), define a JsonAdapter:
 //   template <> struct JsonAdapter<Id> {
 //       static nlohmann::json Write(const Id& v);
 //       static bool Read(const nlohmann::json& in, Id& v, std::string& error);  // in is never null

@@ -61,6 +61,19 @@ TEST_F(JsonTest, PolymorphicRoundTrip) {
     EXPECT_DOUBLE_EQ(back.Boost->Power, 2.5);
 }
 
+TEST_F(JsonTest, ConcreteDeclaredTypeHoldingADerivedClass) {
+    auto rare = std::make_shared<RareBooster>();
+    rare->Glow = "gold";
+    std::shared_ptr<Booster> declared = rare;
+    const nlohmann::json doc = ToJson(declared, registry);
+    EXPECT_EQ(doc["$type"], "Modules.Core.Modules.Scripts.Model.User.Items.RareBooster, Core.Modules");
+
+    std::shared_ptr<Booster> back;
+    ASSERT_TRUE(FromJson(doc, back, registry).Ok());
+    ASSERT_NE(std::dynamic_pointer_cast<RareBooster>(back), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<RareBooster>(back)->Glow, "gold");
+}
+
 TEST_F(JsonTest, ValueMembersRoundTrip) {
     Progress p;
     p.CurrentLevelIndex = 7;
