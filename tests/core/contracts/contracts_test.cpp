@@ -54,3 +54,31 @@ TEST(AnalyticsStatus, AwaitingCountsAsEnabled) {
 
 }  // namespace
 }  // namespace core
+
+#include "core/contracts/i_app_sub_loader.h"
+#include "core/contracts/i_level_complete_listener.h"
+
+namespace core {
+namespace {
+
+class FixedSubLoader : public IAppSubLoader {
+public:
+    int32_t Order() const override { return 3; }
+    platform::rx::IReadOnlyReactiveProperty<float>& LoadingProgress() override { return m_progress; }
+    std::shared_ptr<AbstractCommand> GetLoader() override { return nullptr; }
+    platform::rx::ReactiveProperty<float> m_progress{0.5f};
+};
+
+TEST(IAppSubLoader, ProgressIsObservableAndOrderSortsSubLoaders) {
+    FixedSubLoader loader;
+    float seen = -1;
+    auto sub = loader.LoadingProgress().Subscribe([&](float p) { seen = p; });
+    EXPECT_FLOAT_EQ(seen, 0.5f);
+    loader.m_progress.SetValue(1.0f);
+    EXPECT_FLOAT_EQ(seen, 1.0f);
+    sub->Dispose();
+    EXPECT_EQ(OrderExtension::OrderOf(&loader), 3);
+}
+
+}  // namespace
+}  // namespace core
