@@ -201,9 +201,9 @@ protected:
 
 TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
     ScopedLogCapture capture;
+    EventLog log;  // outlives the engine, whose teardown still records
     Engine engine;
     auto& bad = engine.CreateGameObject("bad").AddComponent<Thrower>();
-    EventLog log;
     engine.CreateGameObject("good").AddComponent<testing::Recorder>(log, "good");
     log.Take();
     engine.Step(0.1f);
