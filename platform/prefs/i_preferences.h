@@ -1,0 +1,32 @@
+#pragma once
+// The device's key-value preference store: strings, ints and floats by key. Writes
+// change memory at once; Save() makes them durable (the store also saves itself on
+// pause and on quit).
+
+#include <string>
+#include <string_view>
+
+namespace platform::prefs {
+
+class IPreferences {
+public:
+    virtual ~IPreferences() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+
+    // A missing key (or one holding another kind) gives the default.
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+
+    // Writes the store durably; false (and an error logged) when it could not.
+    virtual bool Save() = 0;
+};
+
+}  // namespace platform::prefs
