@@ -1,0 +1,133 @@
+#pragma once
+// A data model owns one plain record, is loaded at start-up and saved explicitly by
+// the code that changed its record.
+
+#include <memory>
+#include <string>
+
+#include "core/storage/i_persistence.h"
+#include "platform/di/factory.h"
+#include "platform/di/inject.h"
+#include "platform/json/serializer.h"
+
+namespace core {
+
+class LoadDataCommand;
+class SaveDataCommand;
+class AbstractCommand;
+
+class DataModel : public IPersistence {
+public:
+    using LoadFactory = platform::di::Factory<LoadDataCommand, DataModel&>;
+    using SaveFactory = platform::di::Factory<SaveDataCommand, DataModel&>;
+
+    DataModel(LoadFactory& loads, SaveFactory& saves) : m_loads(loads), m_saves(saves) {}
+
+    bool JustCreate() const override { return m_justCreate; }
+    void SetJustCreate(bool value) override { m_justCreate = value; }
+
+    // Saves at once; the returned command has completed.
+    std::shared_ptr<AbstractCommand> Save();
+    // Loads; the returned command has been executed.
+    std::shared_ptr<AbstractCommand> Load();
+    // A load command, not yet executed (the start-up loader collects these).
+    std::shared_ptr<AbstractCommand> GetLoader();
+
+private:
+    LoadFactory& m_loads;
+    SaveFactory& m_saves;
+    bool m_justCreate = false;
+};
+
+// A model of record T. Subclasses give the class's full name:
+//   class GameDataModel : public DataModel<GameData> {
+//   public:
+//       using DataModel::DataModel;
+//       std::string FullName() const override { return "Modules.Core...GameDataModel"; }
+//   };
+template <class T>
+class TypedDataModel : public DataModel {
+public:
+    using Inject = platform::di::Inject<LoadFactory, SaveFactory>;
+    using DataModel::DataModel;
+
+    // The record; a new object after a load, so reach it through the model.
+    T& Data() { return *m_data; }
+    const T& Data() const { return *m_data; }
+    void SetData(std::shared_ptr<T> data) { m_data = data ? std::move(data) : std::make_shared<T>(); }
+
+    std::string WriteDocument() const override {
+        auto text = platform::json::ToText(*m_data, 2);
+        return text.Text;
+    }
+
+    bool ReadDocument(const std::string& text, std::string& error) override {
+        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_discarded()) {
+            error = text.empty() ? "the document is empty" : "the document is not JSON";
+            return false;
+        }
+        // A stored null or a bare value holds no record: a failure, not an empty model.
+        if (!document.is_object()) {
+            error = document.is_null() ? "the document is null" : "the document is not an object";
+            return false;
+        }
+        auto loaded = std::make_shared<T>();
+        const auto result = platform::json::FromJson(document, *loaded);
+        if (!result.Ok()) {
+            error = result.Message();
+            return false;
+        }
+        m_data = std::move(loaded);
+        return true;
+    }
+
+private:
+    std::shared_ptr<T> m_data = std::make_shared<T>();
+};
+
+// Marks a data model that the meta installer binds without any installer naming it;
+// such classes register in AutoBindDataModels.
+class IAutoBindDataModel {
+public:
+    virtual ~IAutoBindDataModel() = default;
+};
+
+}  // namespace core
+
+#include <vector>
+
+#include "platform/di/container.h"
+
+namespace core {
+
+struct DataModelBinding {
+    // Binds one model of class M under its own class and under DataModel, shared; it is
+    // made when first resolved, once the factories it needs are bound. The start-up
+    // loader resolves every DataModel binding as one list, in binding order.
+    template <class M>
+    static void BindData(platform::di::Container& container) {
+        container.Bind<M, DataModel>().template To<M>().AsSingle();
+    }
+};
+
+// The data models marked IAutoBindDataModel, one registration line next to each class:
+//   inline const AutoBindDataModels::Registration<GameDataModel> kGameDataModelAutoBind;
+class AutoBindDataModels {
+public:
+    using Binder = void (*)(platform::di::Container&);
+    static std::vector<Binder>& All() {
+        static std::vector<Binder> binders;
+        return binders;
+    }
+    template <class M>
+    struct Registration {
+        static_assert(std::is_base_of_v<IAutoBindDataModel, M> && !std::is_abstract_v<M>);
+        Registration() { All().push_back(&DataModelBinding::BindData<M>); }
+    };
+    static void BindAll(platform::di::Container& container) {
+        for (Binder bind : All()) bind(container);
+    }
+};
+
+}  // namespace core

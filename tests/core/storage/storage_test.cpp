@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/contracts/action_command.h"
+#include "core/storage/data_commands.h"
+#include "core/storage/storage.h"
+#include "platform/json/type_registry.h"
+#include "platform/log/log.h"
+#include "support/test_commands.h"
+
+namespace core {
+namespace {
+
+// Keys to strings only: what the storage uses.
+class StringPreferences : public platform::prefs::IPreferences {
+public:
+    bool HasKey(std::string_view key) const override { return Values.count(std::string(key)) > 0; }
+    void DeleteKey(std::string_view key) override { Values.erase(std::string(key)); }
+    void DeleteAll() override { Values.clear(); }
+    std::string GetString(std::string_view key, std::string_view def) const override {
+        auto it = Values.find(std::string(key));
+        return it == Values.end() ? std::string(def) : it->second;
+    }
+    int GetInt(std::string_view, int def) const override { return def; }
+    float GetFloat(std::string_view, float def) const override { return def; }
+    void SetString(std::string_view key, std::string_view value) override { Values[std::string(key)] = value; }
+    void SetInt(std::string_view, int) override {}
+    void SetFloat(std::string_view, float) override {}
+    bool Save() override {
+        ++Saves;
+        return true;
+    }
+    std::map<std::string, std::string> Values;
+    int Saves = 0;
+};
+
+struct Item {
+    virtual ~Item() = default;
+    std::string Id;
+    template <class V>
+    void Visit(V& v) {
+        v("Id", Id);
+    }
+};
+struct Coins : Item {
+    double Value = 0;
+    template <class V>
+    void Visit(V& v) {
+        Item::Visit(v);
+        v("Value", Value);
+    }
+};
+inline const platform::json::TypeRegistration<Item> kItemType{"Test.Item", "Tests"};
+inline const platform::json::TypeRegistration<Coins, Item> kCoinsType{"Test.Coins", "Tests"};
+
+struct Progress {
+    int Level = 1;
+    std::optional<std::string> Name;
+    std::vector<std::shared_ptr<Item>> Items;
+    template <class V>
+    void Visit(V& v) {
+        v("Level", Level);
+        v("Name", Name);
+        v("Items", Items);
+    }
+};
+
+class ProgressModel : public TypedDataModel<Progress> {
+public:
+    using TypedDataModel::TypedDataModel;
+    std::string FullName() const override { return "Test.Storage.ProgressModel"; }
+};
+
+class StorageTest : public ::testing::Test {
+protected:
+    StorageTest() {
+        m_container.Bind<platform::prefs::IPreferences>().FromUnownedInstance(m_prefs);
+        m_container.Bind<IStorage>().To<Storage>().AsSingle();
+        m_container.BindFactory<LoadDataCommand::Factory>();
+        m_container.BindFactory<SaveDataCommand::Factory>();
+        DataModelBinding::BindData<ProgressModel>(m_container);
+    }
+    ProgressModel& Model() { return m_container.Resolve<ProgressModel>(); }
+    std::optional<bool> RunLoad() {
+        test::CompletionLog log;
+        auto command = Model().GetLoader();
+        log.Attach(*command);
+        command->Execute();
+        return log.Last;
+    }
+
+    StringPreferences m_prefs;
+    platform::di::Container m_container;
+};
+
+TEST_F(StorageTest, FirstRunSavesDefaultsThenReadsThemBack) {
+    EXPECT_EQ(RunLoad(), true);
+    EXPECT_TRUE(Model().JustCreate());
+    ASSERT_TRUE(m_prefs.Values.count("Test.Storage.ProgressModel"));
+    EXPECT_EQ(m_prefs.Values["Test.Storage.ProgressModel"], "{\n  \"Items\": [],\n  \"Level\": 1\n}");
+}
+
+TEST_F(StorageTest, SecondRunLoadsTheSavedRecord) {
+    m_prefs.Values["Test.Storage.ProgressModel"] =
+        R"({"Level": 7, "Items": [{"$type": "Test.Coins, Tests", "Id": "Coins", "Value": 12.5}]})";
+    Progress* before = &Model().Data();
+    EXPECT_EQ(RunLoad(), true);
+    EXPECT_FALSE(Model().JustCreate());
+    EXPECT_NE(&Model().Data(), before);  // a new record object
+    EXPECT_EQ(Model().Data().Level, 7);
+    ASSERT_EQ(Model().Data().Items.size(), 1u);
+    auto* coins = dynamic_cast<Coins*>(Model().Data().Items[0].get());
+    ASSERT_NE(coins, nullptr);
+    EXPECT_DOUBLE_EQ(coins->Value, 12.5);
+    // Saved again: the element's class differs from the declared one, so "$type" is written.
+    Model().Data().Name = "pencils";
+    Model().Save();
+    EXPECT_NE(m_prefs.Values["Test.Storage.ProgressModel"].find("\"$type\": \"Test.Coins, Tests\""), std::string::npos);
+    EXPECT_NE(m_prefs.Values["Test.Storage.ProgressModel"].find("\"Name\": \"pencils\""), std::string::npos);
+}
+
+TEST_F(StorageTest, EmptyStringCountsAsAbsent) {
+    m_prefs.Values["Test.Storage.ProgressModel"] = "";
+    EXPECT_EQ(RunLoad(), true);
+    EXPECT_TRUE(Model().JustCreate());
+}
+
+struct BadDocument {
+    const char* Name;
+    const char* Text;
+};
+
+class UnreadableDocument : public StorageTest, public ::testing::WithParamInterface<BadDocument> {};
+
+TEST_P(UnreadableDocument, IsLoggedKeptAsideAndTheDefaultsStay) {
+    platform::ScopedLogCapture capture;
+    m_prefs.Values["Test.Storage.ProgressModel"] = GetParam().Text;
+    EXPECT_EQ(RunLoad(), false);
+    EXPECT_FALSE(Model().JustCreate());
+    EXPECT_EQ(Model().Data().Level, 1);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error,
+                                   "Error on load Test.Storage.ProgressModel by key 'Test.Storage.ProgressModel': "),
+              1u);
+    EXPECT_EQ(m_prefs.Values["Test.Storage.ProgressModel.corrupt"], GetParam().Text);
+    EXPECT_GE(m_prefs.Saves, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, UnreadableDocument,
+                         ::testing::Values(BadDocument{"NotJson", "{not json"}, BadDocument{"Null", "null"},
+                                           BadDocument{"Number", "42"},
+                                           BadDocument{"UnknownType", R"({"Items": [{"$type": "Evil.Class, X"}]})"},
+                                           BadDocument{"WrongKind", R"({"Level": "seven"})"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace core
