@@ -82,3 +82,32 @@ TEST(IAppSubLoader, ProgressIsObservableAndOrderSortsSubLoaders) {
 
 }  // namespace
 }  // namespace core
+
+#include "core/contracts/i_analytics.h"
+#include "platform/log/log.h"
+
+namespace core {
+namespace {
+
+TEST(ZantorAnalitycsDummy, DropsEventsAndLogsConsentChanges) {
+    platform::ScopedLogCapture capture;
+    ZantorAnalitycsDummy dummy;
+    IAnalytics& analytics = dummy;
+    analytics.CustomEvent(AnalyticsEvent("level_start").AddParameter("level", 1));
+    analytics.CustomEvent("x", nullptr);
+    EXPECT_TRUE(capture.Lines().empty());
+    analytics.OnShareAnalyticsDataValueSet(AnalyticsStatus::Awaiting);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].Text,
+              "core::ZantorAnalitycsDummy. OnShareAnalyticsDataValueSet: Awaiting (IsEnabled=True)");
+    EXPECT_TRUE(analytics.ParametersFiller().empty());
+}
+
+TEST(AnalyticsType, CombinedFlagsMatchTheirParts) {
+    EXPECT_EQ(AnalyticsType::Firebase | AnalyticsType::Appsflyer, AnalyticsType::UA);
+    EXPECT_EQ(AnalyticsType::UA | AnalyticsType::Amplitude, AnalyticsType::All);
+    EXPECT_FALSE(HasFlag(AnalyticsType::All, AnalyticsType::Facebook));
+}
+
+}  // namespace
+}  // namespace core
