@@ -32,6 +32,9 @@ public:
 
     void RegisterScene(std::string name, int buildIndex, Builder builder);
     bool HasScene(std::string_view name) const;
+    bool HasScene(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+    // Scenes registered for the build.
+    int SceneCountInBuildSettings() const { return static_cast<int>(m_entries.size()); }
 
     // Synchronous: the scene is built and active (in Single mode) when this returns.
     // Objects of unloaded scenes are destroyed at once outside a frame, or at the end of

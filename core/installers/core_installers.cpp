@@ -1,0 +1,146 @@
+#include "core/installers/core_installers.h"
+
+#include "core/addressables/assets_provider.h"
+#include "core/contracts/action_command.h"
+#include "core/contracts/i_analytics.h"
+#include "core/contracts/macro_command.h"
+#include "core/installers/config_assets.h"
+#include "core/loading/app_sub_loaders_controller.h"
+#include "core/loading/modules_app_sub_loader.h"
+#include "core/loading/preload_assets_command.h"
+#include "core/loading/waiters_controller.h"
+#include "core/storage/data_commands.h"
+#include "core/storage/storage.h"
+#include "platform/di/signal_bus_installer.h"
+#include "platform/json/serializer.h"
+#include "platform/log/log.h"
+
+namespace core {
+
+namespace {
+
+// The config-asset installers come from resources by fixed name; a missing required
+// one is a configuration error that stops the set-up.
+nlohmann::json ReadResourceJson(ProjectContext& project, const std::string& name, bool required) {
+    std::optional<std::string> text = project.ReadResource ? project.ReadResource(name) : std::nullopt;
+    if (!text) {
+        if (required) throw std::runtime_error("Resource '" + name + "' is missing");
+        return nlohmann::json();
+    }
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        throw std::runtime_error("Resource '" + name + "' is not a JSON object");
+    return document;
+}
+
+void SortByOrder(std::vector<ProjectContext::InstallerPtr>& installers) {
+    std::sort(installers.begin(), installers.end(), [](const auto& a, const auto& b) {
+        return OrderExtension::Sorter(a.get(), b.get()) < 0;
+    });
+}
+
+}  // namespace
+
+void CoreInstaller::InstallBindings(platform::di::Container& c) {
+    platform::di::InstallSignalBus(c);
+    c.BindFactory<MacroCommandsFactory>().FromFactory<CustomMacroCommandsFactory>();
+    c.BindFactory<SequenceCommand::Factory>();
+    c.BindFactory<ParallelCommand::Factory>();
+    c.Bind<IStorage>().To<Storage>().AsSingle();
+    c.BindFactory<ActionCommand::Factory>();
+    c.Bind<IAnalytics>().To<ZantorAnalitycsDummy>().AsCached();
+}
+
+void CoreLoadingInstaller::InstallBindings(platform::di::Container& c) {
+    c.Bind<IWaitersController>().To<WaitersController>().AsSingle().NonLazy();
+    c.Bind<AppSubLoadersController>().AsSingle().NonLazy();
+    c.Bind<bool>().WithId("AutoStartWaiters").FromInstance(std::make_shared<bool>(false));
+}
+
+void CoreLoadingInstaller::Hook(ProjectContext& project) {
+    project.PreInstall += [](ProjectContext& p) {
+        auto& installers = p.Installers();
+        installers.insert(installers.begin(), std::make_shared<CoreLoadingInstaller>());
+        installers.insert(installers.begin(), std::make_shared<CoreInstaller>());
+
+        auto configs = CoreLoaderConfigs::FromJson(ReadResourceJson(p, CoreLoaderConfigs::ResourceName, true));
+        p.ScriptableObjectInstallers().push_back(configs);
+        SortByOrder(p.ScriptableObjectInstallers());
+
+        auto& templates = p.InstallerPrefabs();
+        templates.insert(templates.end(), configs->PrefabInstallers.begin(), configs->PrefabInstallers.end());
+        std::sort(templates.begin(), templates.end(), [](const auto& a, const auto& b) {
+            return OrderExtension::Sorter(a.get(), b.get()) < 0;
+        });
+    };
+}
+
+void CoreAddressablesInstaller::InstallBindings(platform::di::Container& c) { c.Bind<AssetsProvider>().AsSingle(); }
+
+void CoreAddressablesInstaller::Hook(ProjectContext& project) {
+    project.PreInstall += [](ProjectContext& p) {
+        p.Installers().insert(p.Installers().begin(), std::make_shared<CoreAddressablesInstaller>());
+    };
+}
+
+void CoreLoaderConfigs::InstallBindings(platform::di::Container& c) {
+    c.Bind<CoreLoaderConfigs>().FromUnownedInstance(*this);
+}
+
+std::shared_ptr<CoreLoaderConfigs> CoreLoaderConfigs::FromJson(const nlohmann::json& document) {
+    auto configs = std::make_shared<CoreLoaderConfigs>();
+    if (auto it = document.find("PrefabInstallers"); it != document.end() && it->is_array()) {
+        for (const auto& entry : *it) {
+            if (!entry.is_object() || !entry.contains("Key") || !entry["Key"].is_string()) {
+                platform::Log::Error("CoreLoaderConfigs: an installer template needs a \"Key\"");
+                continue;
+            }
+            configs->PrefabInstallers.push_back(std::make_shared<InstallerTemplate>(
+                entry["Key"].get<std::string>(), entry.value("Order", 0)));
+        }
+    }
+    return configs;
+}
+
+void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
+    AutoBindDataModels::BindAll(c);
+    c.Bind<IAppSubLoader>().To<ModulesAppSubLoader>().AsCached();
+    c.BindFactory<LoadDataCommand::Factory>();
+    c.BindFactory<SaveDataCommand::Factory>();
+    c.BindFactory<PreloadAssetsCommand::Factory>();
+}
+
+void LoaderConfigs::InstallBindings(platform::di::Container& c) {
+    c.Bind<LoaderConfigs>().FromUnownedInstance(*this);
+    MetaCoreInstaller().InstallBindings(c);
+}
+
+std::shared_ptr<LoaderConfigs> LoaderConfigs::FromJson(const nlohmann::json& document) {
+    auto configs = std::make_shared<LoaderConfigs>();
+    if (auto it = document.find("MainModuleConfig"); it != document.end() && it->is_string())
+        configs->MainModuleConfig = it->get<std::string>();
+    return configs;
+}
+
+void LoaderConfigs::Hook(ProjectContext& project) {
+    project.PreInstall += [](ProjectContext& p) {
+        auto& list = p.ScriptableObjectInstallers();
+        list.insert(list.begin(), LoaderConfigs::FromJson(ReadResourceJson(p, LoaderConfigs::ResourceName, true)));
+        const nlohmann::json configs = ReadResourceJson(p, ConfigsInstaller::ResourceName, false);
+        if (!configs.is_null()) list.push_back(ConfigsInstaller::FromJson(configs));
+        SortByOrder(list);
+    };
+}
+
+void ConfigsInstaller::InstallBindings(platform::di::Container& c) {
+    for (const auto& config : Configs) ConfigAssetTypes::Bind(config, c);
+}
+
+std::shared_ptr<ConfigsInstaller> ConfigsInstaller::FromJson(const nlohmann::json& document) {
+    auto installer = std::make_shared<ConfigsInstaller>();
+    if (auto it = document.find("Configs"); it != document.end() && it->is_array())
+        installer->Configs.assign(it->begin(), it->end());
+    return installer;
+}
+
+}  // namespace core

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <climits>
+#include <vector>
+
+#include "core/contracts/action_command.h"
+#include "core/contracts/i_app_sub_loader.h"
+#include "core/loading/preload_assets_command.h"
+#include "core/storage/data_model.h"
+#include "platform/di/inject.h"
+#include "platform/engine/engine.h"
+#include "platform/l10n/localization.h"
+#include "platform/resources/resources.h"
+
+namespace core {
+
+class LoaderConfigs;
+
+// The framework's one sub-loader, always last: localisation, the frame rate, the
+// preload, every data model, then the hand-over from the first scene.
+class ModulesAppSubLoader final : public IAppSubLoader {
+public:
+    static constexpr const char* LocalizationSource = "I2LanguagesParams";
+
+    using Inject = platform::di::Inject<platform::Engine, PreloadAssetsCommand::Factory, ActionCommand::Factory,
+                                        platform::di::All<DataModel>, platform::di::Optional<platform::l10n::Localization>,
+                                        platform::di::Optional<LoaderConfigs>,
+                                        platform::di::Optional<platform::resources::Resources>>;
+
+    ModulesAppSubLoader(platform::Engine& engine, PreloadAssetsCommand::Factory& preloads, ActionCommand::Factory& actions,
+                        std::vector<DataModel*> dataModels, platform::l10n::Localization* localization,
+                        LoaderConfigs* loaderConfigs, platform::resources::Resources* resources);
+
+    platform::rx::IReadOnlyReactiveProperty<float>& LoadingProgress() override { return m_loadingProgress; }
+    std::shared_ptr<AbstractCommand> GetLoader() override;
+    int32_t Order() const override { return INT32_MAX; }
+
+    // How many data models failed to load at start-up (each keeps its defaults).
+    int FailedDataModels() const { return m_failedModels; }
+
+private:
+    void Load(ActionCommand::Callback callback);
+    void InitLocalization();
+    platform::Routine WaitResources();
+    platform::Routine LoadModules();
+    void LoadDataModels();
+
+    platform::Engine& m_engine;
+    PreloadAssetsCommand::Factory& m_preloads;
+    ActionCommand::Factory& m_actions;
+    std::vector<DataModel*> m_dataModels;
+    platform::l10n::Localization* m_localization;
+    LoaderConfigs* m_loaderConfigs;
+    platform::resources::Resources* m_resources;
+    platform::rx::ReactiveProperty<float> m_loadingProgress{0.0f};
+    ActionCommand::Callback m_callback;
+    int m_failedModels = 0;
+};
+
+}  // namespace core
