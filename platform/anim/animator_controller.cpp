@@ -1,6 +1,8 @@
 #include "platform/anim/animator_controller.h"
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -176,10 +178,22 @@ Parameter ReadParameter(const json& j, const std::string& path) {
     return p;
 }
 
+// Floats are written as the shortest decimal that reads back as the same float, so
+// files say 0.8 rather than 0.800000011920929.
+json Number(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
+}
+
 // Writing leaves defaults out so files stay short and readable.
 template <class T>
 void WriteIfChanged(json& out, const char* key, const T& value, const T& defaultValue) {
-    if (!(value == defaultValue)) out[key] = value;
+    if (value == defaultValue) return;
+    if constexpr (std::is_same_v<T, float>)
+        out[key] = Number(value);
+    else
+        out[key] = value;
 }
 
 json WriteCondition(const Condition& c) {
@@ -187,7 +201,7 @@ json WriteCondition(const Condition& c) {
     switch (ExpectedType(c.Mode)) {
         case ParameterType::Bool: out["value"] = c.BoolValue; break;
         case ParameterType::Int: out["value"] = c.IntValue; break;
-        case ParameterType::Float: out["value"] = c.FloatValue; break;
+        case ParameterType::Float: out["value"] = Number(c.FloatValue); break;
         case ParameterType::Trigger: break;
     }
     return out;
@@ -197,12 +211,12 @@ json WriteState(const State& s) {
     json out{{"name", s.Name}};
     WriteIfChanged(out, "speed", s.Speed, 1.0f);
     WriteIfChanged(out, "speedParameter", s.SpeedParameter, std::string());
-    if (s.ClipLength) out["clipLength"] = *s.ClipLength;
+    if (s.ClipLength) out["clipLength"] = Number(*s.ClipLength);
     WriteIfChanged(out, "loop", s.Loop, false);
     if (!s.Events.empty()) {
         json events = json::array();
         for (const ClipEvent& e : s.Events) {
-            json je{{"time", e.Time}, {"method", e.Method}};
+            json je{{"time", Number(e.Time)}, {"method", e.Method}};
             WriteIfChanged(je, "string", e.Arg.String, std::string());
             WriteIfChanged(je, "int", e.Arg.Int, 0);
             WriteIfChanged(je, "float", e.Arg.Float, 0.0f);
