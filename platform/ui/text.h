@@ -1,0 +1,35 @@
+#pragma once
+// A line (or block) of text. Headless: only the data a renderer will need.
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace platform::ui {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    Text() = default;
+    explicit Text(std::string text) : m_text(std::move(text)) {}
+
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text) { Change(m_text, text); }
+    int FontSize() const { return m_fontSize; }
+    // At least 1.
+    void SetFontSize(int size) { Change(m_fontSize, size < 1 ? 1 : size); }
+    TextAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TextAlignment alignment) { Change(m_alignment, alignment); }
+
+private:
+    std::string m_text;
+    int m_fontSize = 14;
+    TextAlignment m_alignment = TextAlignment::UpperLeft;
+};
+
+}  // namespace platform::ui
