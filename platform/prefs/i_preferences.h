@@ -1,7 +1,7 @@
 #pragma once
 // The device's key-value preference store: strings, ints and floats by key. Writes
-// change memory at once; Save() makes them durable (the store also saves itself on
-// pause and on quit).
+// change memory at once; Save() makes them durable (PreferencesAutoSave also saves
+// on pause and on quit).
 
 #include <string>
 #include <string_view>

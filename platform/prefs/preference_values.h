@@ -1,0 +1,49 @@
+#pragma once
+// The in-memory side of a preference store: keys to a string, an int or a float,
+// with the kind kept, and the JSON form prefs.json uses. Shared by FilePreferences
+// and the in-memory fake the tests use.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::prefs {
+
+class PreferenceValues {
+public:
+    using Value = std::variant<std::string, int, float>;
+
+    bool Has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+    void Delete(std::string_view key);
+    void Clear() { m_values.clear(); }
+    size_t Count() const { return m_values.size(); }
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    // A NaN or infinity has no JSON form; it is refused with a warning.
+    void SetFloat(std::string_view key, float value);
+
+    // Strings as JSON strings, ints as JSON integers, floats as JSON numbers that always
+    // carry a fraction or exponent ("1.0", "0.25", "1e+20"), written in their shortest
+    // form that reads back to the same float.
+    nlohmann::json ToJson() const;
+    // Replaces the content with the members of `object`. Values of any other kind (bool,
+    // null, array, object, integers outside int) are skipped with a warning naming
+    // `source`. `object` must be a JSON object.
+    void FromJson(const nlohmann::json& object, std::string_view source);
+
+    bool operator==(const PreferenceValues& other) const { return m_values == other.m_values; }
+
+private:
+    std::map<std::string, Value, std::less<>> m_values;
+};
+
+}  // namespace platform::prefs
