@@ -1,36 +1,81 @@
-// The game's entry point. For now it starts the engine headless, loads the start-up
-// scene, runs a few frames and exits.
-#include <algorithm>
+// The game's entry point.
+//   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S]
+// Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
+// or when start-up has finished.
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/engine.h"
+#include "app/game_app.h"
 #include "platform/log/log.h"
 
 namespace {
 
-int ParseFrames(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--frames") == 0) return std::max(1, std::atoi(argv[i + 1]));
-    return 10;
+struct Arguments {
+    bool Headless = false;
+    app::GameOptions Options;
+    std::optional<long> MaxFrames;
+    bool Ok = true;
+};
+
+std::optional<long> ParseNumber(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (!text[0] || *end || value < 0) return std::nullopt;
+    return value;
+}
+
+Arguments Parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            args.Headless = true;
+        } else if (arg == "--data-dir" && hasValue) {
+            args.Options.DataDirectory = argv[++i];
+        } else if (arg == "--max-frames" && hasValue) {
+            args.MaxFrames = ParseNumber(argv[++i]);
+            if (!args.MaxFrames) args.Ok = false;
+        } else if (arg == "--seed" && hasValue) {
+            auto seed = ParseNumber(argv[++i]);
+            if (!seed) args.Ok = false;
+            else args.Options.Seed = static_cast<uint32_t>(*seed);
+        } else {
+            platform::Log::Error(platform::Str("Unknown or incomplete argument '", arg, "'"));
+            args.Ok = false;
+        }
+    }
+    return args;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = ParseFrames(argc, argv);
-    platform::EngineOptions options;
-    options.RealClock = std::make_shared<platform::SteadyRealClock>();
-    platform::Engine engine(options);
-    engine.GetApplication().SetTargetFrameRate(60);
-    engine.GetScenes().RegisterScene("Startup", 0, [](platform::Scene& scene) { scene.CreateGameObject("CoreLoader"); });
-    engine.GetScenes().LoadScene(0, platform::LoadSceneMode::Single);
+    Arguments args = Parse(argc, argv);
+    if (!args.Ok) {
+        platform::Log::Error("usage: pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S]");
+        return 2;
+    }
+    if (!args.Headless) platform::Log::Info("No window backend yet: running headless");
 
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int i = 0; i < frames && !engine.IsQuitRequested(); ++i) engine.Step(kFrame);
+    app::GameApp game(args.Options);
+    if (!game.Start()) return EXIT_FAILURE;
 
-    platform::Log::Info(platform::Str("pencil-squad: ran ", engine.GetTime().FrameCount(), " frames headless"));
-    return engine.GetTime().FrameCount() == frames ? EXIT_SUCCESS : EXIT_FAILURE;
+    // Without a frame limit, start-up must end; the cap only guards against a hang.
+    constexpr long kStartupFrameCap = 60 * 60 * 5;
+    const long limit = args.MaxFrames.value_or(kStartupFrameCap);
+    long frame = 0;
+    for (; frame < limit && !game.Engine().IsQuitRequested(); ++frame) {
+        if (!args.MaxFrames && game.IsStartupFinished()) break;
+        game.Step();
+    }
+    if (!args.MaxFrames && !game.IsStartupFinished()) {
+        platform::Log::Error(platform::Str("Start-up did not finish within ", limit, " frames"));
+        return EXIT_FAILURE;
+    }
+    platform::Log::Info(platform::Str("pencil-squad: ", frame, " frames, start-up ",
+                                      game.IsStartupFinished() ? "finished" : "running"));
+    return EXIT_SUCCESS;
 }

@@ -27,11 +27,17 @@ std::string ExecutableFolder() {
 std::string ContentDirectory() {
     if (!Override().empty()) return Override();
     if (const char* env = std::getenv("PS_CONTENT_DIR"); env && *env) return env;
+    // Installed next to the build tree: programs sit in build/<preset>/ or one folder below.
     if (const std::string exe = ExecutableFolder(); !exe.empty()) {
         std::error_code ec;
-        const fs::path candidate = fs::path(exe) / ".." / ".." / "content";
-        if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+        for (const char* up : {"../..", "../../.."}) {
+            const fs::path candidate = fs::path(exe) / up / "content";
+            if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+        }
     }
+#ifdef PS_SOURCE_CONTENT_DIR
+    if (std::error_code ec; fs::is_directory(PS_SOURCE_CONTENT_DIR, ec)) return PS_SOURCE_CONTENT_DIR;
+#endif
     return "./content";
 }
 

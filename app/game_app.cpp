@@ -1,0 +1,78 @@
+#include "app/game_app.h"
+
+#include <exception>
+
+#include "core/loading/core_loader.h"
+#include "core/loading/startup_scene.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/random.h"
+#include "platform/log/log.h"
+#include "platform/resources/content_directory.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kMainSceneName = "Main";
+}
+
+GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
+    platform::EngineOptions engineOptions;
+    if (m_options.RealTimeClock) engineOptions.RealClock = std::make_shared<platform::SteadyRealClock>();
+    m_engine = std::make_unique<platform::Engine>(engineOptions);
+    if (!m_options.DataDirectory.empty()) m_engine->GetApplication().SetDataPath(m_options.DataDirectory);
+    if (!m_options.ContentDirectory.empty()) platform::resources::SetContentDirectory(m_options.ContentDirectory);
+    if (m_options.Seed) platform::Random::Global().InitState(*m_options.Seed);
+
+    m_preferences = std::make_unique<platform::prefs::FilePreferences>(m_engine->GetApplication().DataPath());
+    m_autoSave = std::make_unique<platform::prefs::PreferencesAutoSave>(*m_engine, *m_preferences);
+    m_resources = std::make_unique<platform::resources::Resources>();
+    m_assets = std::make_unique<platform::assets::AssetStore>();
+    m_localization = std::make_unique<platform::l10n::Localization>();
+    m_project = std::make_unique<core::ProjectContext>(*m_engine);
+}
+
+GameApp::~GameApp() {
+    // Saved before anything it reads from goes away.
+    m_autoSave.reset();
+    m_project.reset();
+}
+
+bool GameApp::Start() {
+    if (m_started) return true;
+    m_started = true;
+    m_assets->LoadCatalogue();
+
+    auto& container = m_project->Container();
+    container.Bind<platform::Engine>().FromUnownedInstance(*m_engine);
+    container.Bind<platform::prefs::IPreferences>().FromUnownedInstance(*m_preferences);
+    container.Bind<platform::resources::Resources>().FromUnownedInstance(*m_resources);
+    container.Bind<platform::assets::AssetStore>().FromUnownedInstance(*m_assets);
+    container.Bind<platform::l10n::Localization>().FromUnownedInstance(*m_localization);
+    m_project->ReadResource = [this](const std::string& name) -> std::optional<std::string> {
+        if (!m_resources->Exists(name)) return std::nullopt;
+        return m_resources->Load(name);
+    };
+
+    try {
+        m_project->RunHooks();
+        m_project->Install();
+    } catch (const std::exception& error) {
+        platform::Log::Error(platform::Str("The project container cannot be built: ", error.what()));
+        return false;
+    }
+
+    auto& scenes = m_engine->GetScenes();
+    scenes.RegisterScene(core::StartupScene::Name, 0,
+                         [this](platform::Scene& scene) { core::StartupScene::Build(scene, m_project->Container()); });
+    scenes.RegisterScene(kMainSceneName, 1, [](platform::Scene&) {});
+    return scenes.LoadScene(0, platform::LoadSceneMode::Single) != nullptr;
+}
+
+void GameApp::Step(float dt) { m_engine->Step(dt); }
+
+bool GameApp::IsStartupFinished() const {
+    core::CoreLoader* loader = core::CoreLoader::Instance();
+    return loader && loader->IsLoadingHidden();
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+// The game's composition root: the platform services, the project container built by
+// the framework's installers, and the scenes of the build.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/installers/project_context.h"
+#include "platform/assets/asset_store.h"
+#include "platform/engine/engine.h"
+#include "platform/l10n/localization.h"
+#include "platform/prefs/file_preferences.h"
+#include "platform/prefs/preferences_auto_save.h"
+#include "platform/resources/resources.h"
+
+namespace app {
+
+struct GameOptions {
+    std::string DataDirectory;            // empty: the platform's default data folder
+    std::string ContentDirectory;         // empty: the platform's content search
+    std::optional<uint32_t> Seed;         // seeds the engine's random generator
+    bool RealTimeClock = false;           // frame clock from the machine instead of the steps
+};
+
+class GameApp {
+public:
+    static constexpr float FrameTime = 1.0f / 60.0f;
+
+    explicit GameApp(GameOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Builds the project container and loads the first scene. False (logged) when the
+    // set-up failed.
+    bool Start();
+    void Step(float dt = FrameTime);
+
+    // The loading screen has been hidden: start-up is over.
+    bool IsStartupFinished() const;
+
+    platform::Engine& Engine() { return *m_engine; }
+    core::ProjectContext& Project() { return *m_project; }
+    platform::prefs::FilePreferences& Preferences() { return *m_preferences; }
+
+private:
+    GameOptions m_options;
+    std::unique_ptr<platform::Engine> m_engine;
+    std::unique_ptr<platform::prefs::FilePreferences> m_preferences;
+    std::unique_ptr<platform::prefs::PreferencesAutoSave> m_autoSave;
+    std::unique_ptr<platform::resources::Resources> m_resources;
+    std::unique_ptr<platform::assets::AssetStore> m_assets;
+    std::unique_ptr<platform::l10n::Localization> m_localization;
+    std::unique_ptr<core::ProjectContext> m_project;
+    bool m_started = false;
+};
+
+}  // namespace app
