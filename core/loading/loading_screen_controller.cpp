@@ -30,6 +30,7 @@ void LoadingScreenController::ChangeProgress(float percent) {
     m_displayed = m_previousTarget;
     m_previousTarget = percent;
     m_target = percent;
+    TargetChanged.Raise(percent);
 }
 
 void LoadingScreenController::DeInitialize() {

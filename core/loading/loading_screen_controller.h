@@ -29,6 +29,8 @@ public:
     void DeInitialize();
 
     bool IsInitialized() const { return m_easing; }
+    // Raised with each new target.
+    platform::Signal<float> TargetChanged;
     float Displayed() const { return m_displayed; }
     float Target() const { return m_target; }
 

@@ -129,6 +129,7 @@ TEST_F(StorageTest, EmptyStringCountsAsAbsent) {
 struct BadDocument {
     const char* Name;
     const char* Text;
+    friend void PrintTo(const BadDocument& d, std::ostream* os) { *os << d.Name; }
 };
 
 class UnreadableDocument : public StorageTest, public ::testing::WithParamInterface<BadDocument> {};

@@ -1,0 +1,137 @@
+// The whole start-up, headless: the framework's installers, the loader, the data models.
+#include "app/game_app.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/loading/core_loader.h"
+#include "core/loading/modules_app_sub_loader.h"
+#include "core/storage/data_model.h"
+#include "platform/log/log.h"
+#include "platform/resources/content_directory.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Settings {
+    int Volume = 7;
+    template <class V>
+    void Visit(V& v) {
+        v("Volume", Volume);
+    }
+};
+class SettingsModel : public core::TypedDataModel<Settings>, public core::IAutoBindDataModel {
+public:
+    using TypedDataModel::TypedDataModel;
+    std::string FullName() const override { return "Tests.App.SettingsModel"; }
+};
+struct Progress {
+    int Level = 1;
+    template <class V>
+    void Visit(V& v) {
+        v("Level", Level);
+    }
+};
+class ProgressModel : public core::TypedDataModel<Progress>, public core::IAutoBindDataModel {
+public:
+    using TypedDataModel::TypedDataModel;
+    std::string FullName() const override { return "Tests.App.ProgressModel"; }
+};
+const core::AutoBindDataModels::Registration<SettingsModel> kSettingsAutoBind;
+const core::AutoBindDataModels::Registration<ProgressModel> kProgressAutoBind;
+
+class GameAppTest : public ::testing::Test {
+protected:
+    // Runs start-up to its end; returns the frames it took.
+    int RunStartup(app::GameApp& game, int limit = 600) {
+        EXPECT_TRUE(game.Start());
+        int frames = 0;
+        while (!game.IsStartupFinished() && frames < limit) {
+            game.Step();
+            ++frames;
+        }
+        EXPECT_TRUE(game.IsStartupFinished());
+        return frames;
+    }
+    app::GameOptions Options() {
+        app::GameOptions options;
+        options.DataDirectory = m_data.Path();
+        return options;
+    }
+    test::TempDir m_data;
+};
+
+TEST_F(GameAppTest, FirstRunSavesDefaultsAndTheSecondLoadsThem) {
+    {
+        app::GameApp game(Options());
+        RunStartup(game);
+        auto& settings = game.Project().Container().Resolve<SettingsModel>();
+        EXPECT_TRUE(settings.JustCreate());
+        settings.Data().Volume = 3;
+        settings.Save();
+    }
+    platform::ScopedLogCapture capture;
+    app::GameApp game(Options());
+    RunStartup(game);
+    auto& settings = game.Project().Container().Resolve<SettingsModel>();
+    EXPECT_FALSE(settings.JustCreate());
+    EXPECT_EQ(settings.Data().Volume, 3);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(GameAppTest, OneUnreadableModelDoesNotStopTheOthersLoading) {
+    m_data.Write("prefs.json", R"({"Tests.App.SettingsModel": "{not json", "Tests.App.ProgressModel": "{\"Level\": 9}"})");
+    platform::ScopedLogCapture capture;
+    {
+        app::GameApp game(Options());
+        RunStartup(game);
+        auto& c = game.Project().Container();
+        EXPECT_EQ(c.Resolve<SettingsModel>().Data().Volume, 7);
+        EXPECT_EQ(c.Resolve<ProgressModel>().Data().Level, 9);
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error,
+                                       "Error on load Tests.App.SettingsModel by key 'Tests.App.SettingsModel'"),
+                  1u);
+        EXPECT_EQ(game.Preferences().GetString("Tests.App.SettingsModel.corrupt"), "{not json");
+        c.Resolve<SettingsModel>().Save();
+        c.Resolve<ProgressModel>().Save();
+    }
+    // The good document survived the save of the other model's defaults.
+    app::GameApp game(Options());
+    RunStartup(game);
+    EXPECT_EQ(game.Project().Container().Resolve<ProgressModel>().Data().Level, 9);
+    EXPECT_EQ(game.Preferences().GetString("Tests.App.SettingsModel.corrupt"), "{not json");
+}
+
+TEST_F(GameAppTest, LoadingBarTargetsFollowTheSubLoaderSteps) {
+    app::GameApp game(Options());
+    ASSERT_TRUE(game.Start());
+    platform::Scene* first = game.Engine().GetScenes().GetSceneByBuildIndex(0);
+    ASSERT_NE(first, nullptr);
+    auto* screen = first->GetRootGameObjects().at(0)->GetComponentInChildren<core::LoadingScreenController>(true);
+    ASSERT_NE(screen, nullptr);
+    std::vector<float> targets;
+    screen->TargetChanged += [&](float t) { targets.push_back(t); };
+    for (int i = 0; i < 600 && !game.IsStartupFinished(); ++i) game.Step();
+    ASSERT_TRUE(game.IsStartupFinished());
+    // Waiters, sub-loaders (repeated by the subscription), 0.55 + 0.45 x each sub-loader
+    // step (0.45, 0.75, 0.95, 1), then the completion's 1.
+    const std::vector<float> expected{0.25f, 0.55f, 0.55f, 0.7525f, 0.8875f, 0.9775f, 1.0f, 1.0f};
+    ASSERT_EQ(targets.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(targets[i], expected[i], 1e-5f) << i;
+    EXPECT_FALSE(screen->IsInitialized());
+}
+
+TEST_F(GameAppTest, AFirstSceneStartupHandsOverToSceneOne) {
+    app::GameApp game(Options());
+    RunStartup(game);
+    auto& scenes = game.Engine().GetScenes();
+    EXPECT_EQ(scenes.GetSceneByBuildIndex(0), nullptr);
+    ASSERT_NE(scenes.GetSceneByBuildIndex(1), nullptr);
+    EXPECT_EQ(game.Engine().GetApplication().TargetFrameRate(), 60);
+    // The loader lives on across scenes.
+    ASSERT_NE(core::CoreLoader::Instance(), nullptr);
+    EXPECT_FALSE(core::CoreLoader::Instance()->m_camera.Get()->ActiveSelf());
+}
+
+}  // namespace

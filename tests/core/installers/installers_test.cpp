@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/contracts/i_analytics.h"
+#include "core/contracts/i_waiter.h"
+#include "core/installers/core_installers.h"
+#include "core/loading/app_sub_loaders_controller.h"
+#include "core/loading/loading_logo_config.h"
+#include "core/loading/waiters_controller.h"
+#include "core/storage/i_storage.h"
+#include "platform/assets/asset_store.h"
+#include "support/memory_preferences.h"
+
+namespace core {
+namespace {
+
+class ProjectFixture : public ::testing::Test {
+protected:
+    ProjectFixture() {
+        m_resources["CoreLoaderConfigs"] = R"({"PrefabInstallers": []})";
+        m_resources["LoaderConfigs"] = "{}";
+        m_project.ReadResource = [this](const std::string& name) -> std::optional<std::string> {
+            auto it = m_resources.find(name);
+            if (it == m_resources.end()) return std::nullopt;
+            return it->second;
+        };
+        auto& c = m_project.Container();
+        c.Bind<platform::Engine>().FromUnownedInstance(m_engine);
+        c.Bind<platform::prefs::IPreferences>().FromUnownedInstance(m_prefs);
+        c.Bind<platform::assets::AssetStore>().FromUnownedInstance(m_assets);
+    }
+
+    std::vector<std::string> ConfigInstallerNames() {
+        std::vector<std::string> names;
+        for (auto& installer : m_project.ScriptableObjectInstallers()) {
+            if (dynamic_cast<CoreLoaderConfigs*>(installer.get())) names.push_back("CoreLoaderConfigs");
+            else if (dynamic_cast<LoaderConfigs*>(installer.get())) names.push_back("LoaderConfigs");
+            else if (dynamic_cast<ConfigsInstaller*>(installer.get())) names.push_back("ConfigsInstaller");
+            else names.push_back("other");
+        }
+        return names;
+    }
+
+    platform::Engine m_engine;
+    test::MemoryPreferences m_prefs;
+    platform::assets::AssetStore m_assets;
+    std::map<std::string, std::string> m_resources;
+    ProjectContext m_project{m_engine};
+};
+
+class OrderedInstaller : public platform::di::Installer, public IOrder {
+public:
+    explicit OrderedInstaller(int order) : m_order(order) {}
+    int32_t Order() const override { return m_order; }
+    void InstallBindings(platform::di::Container&) override {}
+    int m_order;
+};
+
+TEST_F(ProjectFixture, PlainInstallersStartWithTheCoreOnesAndConfigInstallersRunByOrder) {
+    m_project.ScriptableObjectInstallers().push_back(std::make_shared<OrderedInstaller>(0));
+    m_project.RunHooks();
+    m_project.Install();
+
+    auto& plain = m_project.Installers();
+    ASSERT_EQ(plain.size(), 3u);
+    // The addressables hook may run before or after the loading one.
+    std::vector<std::string> kinds;
+    for (auto& i : plain) {
+        if (dynamic_cast<CoreInstaller*>(i.get())) kinds.push_back("Core");
+        if (dynamic_cast<CoreLoadingInstaller*>(i.get())) kinds.push_back("Loading");
+        if (dynamic_cast<CoreAddressablesInstaller*>(i.get())) kinds.push_back("Addressables");
+    }
+    EXPECT_TRUE(kinds == (std::vector<std::string>{"Addressables", "Core", "Loading"}) ||
+                kinds == (std::vector<std::string>{"Core", "Loading", "Addressables"}));
+    EXPECT_EQ(ConfigInstallerNames(), (std::vector<std::string>{"CoreLoaderConfigs", "LoaderConfigs", "other"}));
+}
+
+TEST_F(ProjectFixture, ConfigsInstallerJoinsWhenItsResourceExists) {
+    m_resources["ConfigsInstaller"] = R"({"Configs": [{"$type": "LoadingLogoConfig", "m_useVelbrookLoadings": true}]})";
+    m_project.RunHooks();
+    m_project.Install();
+    EXPECT_EQ(ConfigInstallerNames(), (std::vector<std::string>{"CoreLoaderConfigs", "LoaderConfigs", "ConfigsInstaller"}));
+    EXPECT_TRUE(m_project.Container().Resolve<LoadingLogoConfig>().UseVelbrookLoadings());
+}
+
+TEST_F(ProjectFixture, MissingRequiredResourceStopsTheSetUp) {
+    m_resources.erase("LoaderConfigs");
+    m_project.RunHooks();
+    EXPECT_THROW(m_project.Install(), std::runtime_error);
+}
+
+class RecordingInstaller : public ComponentInstaller {
+public:
+    static inline std::vector<std::string>* Log = nullptr;
+    std::string Name;
+    void InstallBindings(platform::di::Container&) override { Log->push_back(Name); }
+};
+
+TEST_F(ProjectFixture, InstallerTemplatesRunByOrder) {
+    std::vector<std::string> log;
+    RecordingInstaller::Log = &log;
+    for (const char* name : {"Firebase", "Ads", "Appsflyer"}) {
+        m_engine.GetTemplates().Register(name, [name](platform::GameObject& root) {
+            root.AddComponent<RecordingInstaller>().Name = name;
+        });
+    }
+    m_resources["CoreLoaderConfigs"] =
+        R"({"PrefabInstallers": [{"Key": "Firebase"}, {"Key": "Appsflyer"}, {"Key": "Ads", "Order": -100}]})";
+    m_project.RunHooks();
+    m_project.Install();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "Ads");
+    ASSERT_NE(m_project.ProjectObject(), nullptr);
+    EXPECT_EQ(m_project.ProjectObject()->GetTransform().ChildCount(), 3u);
+}
+
+TEST_F(ProjectFixture, CoreBindingsAndTheirDefaults) {
+    m_project.RunHooks();
+    m_project.Install();
+    auto& c = m_project.Container();
+    EXPECT_NE(dynamic_cast<ZantorAnalitycsDummy*>(&c.Resolve<IAnalytics>()), nullptr);
+    EXPECT_NE(c.TryResolve<IStorage>(), nullptr);
+    auto& waiters = static_cast<WaitersController&>(c.Resolve<IWaitersController>());
+    EXPECT_FALSE(waiters.AutoStart());
+    EXPECT_NE(c.TryResolve<AppSubLoadersController>(), nullptr);
+    EXPECT_EQ(c.ResolveAll<IAppSubLoader>().size(), 1u);
+    EXPECT_NE(c.TryResolve<LoaderConfigs>(), nullptr);
+    EXPECT_NE(c.TryResolve<CoreLoaderConfigs>(), nullptr);
+}
+
+}  // namespace
+}  // namespace core
