@@ -131,3 +131,36 @@ TEST_F(ProjectFixture, CoreBindingsAndTheirDefaults) {
 
 }  // namespace
 }  // namespace core
+
+#include "core/installers/prefab_installer.h"
+
+namespace core {
+namespace {
+
+class IAnalyticsService {
+public:
+    virtual ~IAnalyticsService() = default;
+    virtual int Id() const = 0;
+};
+class AnalyticsServiceComponent : public platform::Component, public IAnalyticsService {
+public:
+    int Id() const override { return 42; }
+};
+
+TEST_F(ProjectFixture, PrefabInstallerBindsTheTemplatesComponentUnderItsInterfaces) {
+    m_engine.GetTemplates().Register("AnalyticsService", [](platform::GameObject& root) {
+        root.AddComponent<AnalyticsServiceComponent>();
+    });
+    m_engine.GetTemplates().Register("ServiceInstaller", [](platform::GameObject& root) {
+        root.AddComponent<TypedPrefabInstaller<AnalyticsServiceComponent, IAnalyticsService>>().m_prefab = "AnalyticsService";
+    });
+    m_resources["CoreLoaderConfigs"] = R"({"PrefabInstallers": [{"Key": "ServiceInstaller"}]})";
+    m_project.RunHooks();
+    m_project.Install();
+    EXPECT_EQ(m_project.Container().Resolve<IAnalyticsService>().Id(), 42);
+    EXPECT_EQ(&m_project.Container().Resolve<AnalyticsServiceComponent>(),
+              dynamic_cast<AnalyticsServiceComponent*>(&m_project.Container().Resolve<IAnalyticsService>()));
+}
+
+}  // namespace
+}  // namespace core
