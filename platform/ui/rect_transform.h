@@ -3,7 +3,8 @@
 // of the parent rectangle (min = max pins a point, min != max stretches); the pivot is
 // the fraction of the element's own rectangle that sits at the anchored position;
 // SizeDelta is what the element adds to the distance between its anchors.
-// Only the data and GetWorldRect for now: no layout groups, no scale or rotation.
+// The engine Transform's local scale (x, y) scales the rectangle about its pivot;
+// position and rotation of the Transform are ignored.
 
 #include <glm/glm.hpp>
 
@@ -25,12 +26,32 @@ public:
     glm::vec2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(glm::vec2 v) { m_sizeDelta = v; }
 
+    // Corners relative to the anchor corners (derived from the values above; setting
+    // one keeps the other corner where it is).
+    glm::vec2 OffsetMin() const { return m_anchoredPosition - m_sizeDelta * m_pivot; }
+    void SetOffsetMin(glm::vec2 v);
+    glm::vec2 OffsetMax() const { return m_anchoredPosition + m_sizeDelta * (glm::vec2(1.0f) - m_pivot); }
+    void SetOffsetMax(glm::vec2 v);
+    // Shortcut for point anchors: SizeDelta is then the size.
+    void SetAnchors(glm::vec2 min, glm::vec2 max) {
+        m_anchorMin = min;
+        m_anchorMax = max;
+    }
+
+    // The nearest ancestor RectTransform (null at the top of a UI tree).
+    RectTransform* ParentRect() const;
+    // The rectangle of this element in its own parent's space: what GetWorldRect of the
+    // parent would be; the canvas rect for a canvas's own RectTransform.
+    Rect ParentRectInCanvas() const;
+
     // The rectangle in its canvas's units. The parent rectangle is: the Canvas's own when
     // this object has a Canvas; else the nearest ancestor RectTransform's; else an empty
     // one at the origin. Computed on each call (walks up the parents).
     Rect GetWorldRect() const;
-    // Same maths against a given parent rectangle.
+    // Same maths against a given parent rectangle (scale included).
     Rect RectIn(const Rect& parent) const;
+    // The rect's size (same as GetWorldRect().Width/Height, without scale).
+    glm::vec2 Size() const;
 
 private:
     glm::vec2 m_anchorMin{0.5f, 0.5f};
