@@ -85,3 +85,89 @@ TEST(TransformExtension, ChildrenListsKeepOrderAndFilterActive) {
 
 }  // namespace
 }  // namespace core::ui
+
+#include "core/ui/utils/rect_transform_ext.h"
+#include "core/ui/utils/ui_screen_safe_area.h"
+#include "platform/rx/reactive_property.h"
+#include "platform/ui/canvas.h"
+
+namespace core::ui {
+namespace {
+
+struct SafeAreaCase {
+    const char* Name;
+    platform::Rect Safe;
+    bool Left, Right, Up, Bottom;
+    glm::vec2 Min, Max;
+    friend void PrintTo(const SafeAreaCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class SafeAreaTable : public ::testing::TestWithParam<SafeAreaCase> {};
+
+TEST_P(SafeAreaTable, OffsetsFollowTheSafeAreaOnTheEdgesThatAskForIt) {
+    const auto& c = GetParam();
+    const auto o = UIScreenSafeArea::ComputeOffsets(c.Safe, {1080, 2400}, {1080, 1920}, c.Left, c.Right, c.Up, c.Bottom);
+    EXPECT_NEAR(o.Min.x, c.Min.x, 1e-3f);
+    EXPECT_NEAR(o.Min.y, c.Min.y, 1e-3f);
+    EXPECT_NEAR(o.Max.x, c.Max.x, 1e-3f);
+    EXPECT_NEAR(o.Max.y, c.Max.y, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UIScreenSafeArea, SafeAreaTable,
+    ::testing::Values(SafeAreaCase{"FullScreen", {0, 0, 1080, 2400}, true, true, true, true, {0, 0}, {0, 0}},
+                      SafeAreaCase{"TopNotch", {0, 0, 1080, 2320}, true, true, true, true, {0, 0}, {0, -64}},
+                      SafeAreaCase{"TopNotchEdgeOff", {0, 0, 1080, 2320}, true, true, false, true, {0, 0}, {0, 0}},
+                      SafeAreaCase{"SidesAndBottom", {54, 120, 972, 2280}, true, true, true, true, {54, 96}, {-54, 0}},
+                      SafeAreaCase{"LeftOnly", {54, 120, 972, 2280}, true, false, false, false, {54, 0}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(UIScreenSafeArea, TheComponentAppliesTheOffsetsAndFollowsChanges) {
+    platform::Engine engine;
+    engine.GetScreen().SetSize(1080, 2400);
+    engine.GetScreen().SetSafeArea({0, 0, 1080, 2320});
+    auto& canvasObject = engine.CreateGameObject("canvas");
+    canvasObject.AddComponent<platform::ui::Canvas>();
+    canvasObject.AddComponent<platform::ui::CanvasScaler>().SetReferenceResolution({1080, 1920});
+    auto& panel = engine.CreateGameObject("panel", &canvasObject.GetTransform());
+    auto& rect = panel.AddComponent<platform::ui::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    auto& safe = panel.AddComponent<UIScreenSafeArea>();
+    EXPECT_NEAR(rect.OffsetMax().y, -64.0f, 1e-3f);
+    engine.GetScreen().SetSafeArea({0, 0, 1080, 2400});
+    DeviceChange::OnResolutionChange.Raise({1080, 2400});
+    EXPECT_NEAR(rect.OffsetMax().y, 0.0f, 1e-3f);
+    engine.Destroy(safe);
+    engine.Step(0.1f);
+}
+
+TEST(RectTransformExt, PivotAndAnchorChangesKeepTheRectangleInPlace) {
+    platform::Engine engine;
+    auto& canvasObject = engine.CreateGameObject("canvas");
+    canvasObject.AddComponent<platform::ui::Canvas>();
+    auto& object = engine.CreateGameObject("box", &canvasObject.GetTransform());
+    auto& rect = object.AddComponent<platform::ui::RectTransform>();
+    rect.SetSizeDelta({200, 100});
+    rect.SetAnchoredPosition({30, 40});
+    const platform::Rect before = rect.GetWorldRect();
+    RectTransformExt::SetPivot(&rect, {0, 1});
+    EXPECT_EQ(rect.GetWorldRect().Min(), before.Min());
+    RectTransformExt::SetAnchor(&rect, {0, 0}, {0, 0});
+    EXPECT_NEAR(rect.GetWorldRect().Min().x, before.Min().x, 1e-3f);
+    EXPECT_NEAR(rect.GetWorldRect().Min().y, before.Min().y, 1e-3f);
+    RectTransformExt::SetPivot(nullptr, {0, 0});  // nothing for a missing rectangle
+}
+
+TEST(SubscribeToText, EachValueBecomesTheLabelsText) {
+    platform::Engine engine;
+    auto& label = engine.CreateGameObject("label").AddComponent<platform::ui::Text>();
+    platform::rx::ReactiveProperty<int> coins{5};
+    auto subscription = SubscribeToText(coins, label);
+    EXPECT_EQ(label.GetText(), "5");
+    coins.SetValue(12);
+    EXPECT_EQ(label.GetText(), "12");
+    subscription->Dispose();
+}
+
+}  // namespace
+}  // namespace core::ui
