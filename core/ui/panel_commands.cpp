@@ -230,6 +230,7 @@ void ChangePanelCommand::Start() {
     m_show->Completed() += [this, self](ICommand&, bool result) {
         SetPanel(m_show->PanelRef());
         Complete(result);
+        m_show.reset();  // the show holds this handler, and so this command
     };
     m_show->Execute();
 }

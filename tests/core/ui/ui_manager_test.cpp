@@ -293,11 +293,12 @@ TEST_F(UIManagerTest, StartPanelsShowInListOrderOnTheFirstFrame) {
 
 TEST_F(UIManagerTest, DestroyingTheManagerUnloadsItsPanelsAtOnce) {
     Build();
-    TestPanel& a = Shown(kPanelA);
-    TestPanel& b = Shown(kPanelB);
+    Shown(kPanelA);
+    Shown(kPanelB);
+    TestPanel::TotalDeInitialized = 0;
     m_engine.DestroyImmediate(m_manager->GetGameObject());
     // De-initialised within the destruction itself, not a frame later.
-    EXPECT_EQ(a.DeInitialized + b.DeInitialized, 2);
+    EXPECT_EQ(TestPanel::TotalDeInitialized, 2);
 }
 
 TEST_F(UIManagerTest, DisposingTheContainerUnloadsThePanelsAtOnce) {

@@ -44,6 +44,7 @@ public:
     }
     void DeInitialize() override {
         ++DeInitialized;
+        ++TotalDeInitialized;
         UiPanel::DeInitialize();
     }
     void Tick() override { ++Ticks; }
@@ -51,6 +52,7 @@ public:
     int Updated = 0;
     int DeInitialized = 0;
     int Ticks = 0;
+    static inline int TotalDeInitialized = 0;  // outlives the panels
 };
 
 class OtherPanel : public TestPanel {
