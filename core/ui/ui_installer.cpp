@@ -1,0 +1,66 @@
+#include "core/ui/ui_installer.h"
+
+#include <stdexcept>
+
+#include "core/ui/injected_template.h"
+#include "core/ui/panel_commands.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_signals.h"
+#include "platform/di/container.h"
+#include "platform/di/signal_bus_installer.h"
+
+namespace core {
+
+namespace {
+
+// Lets the manager drop the container's services when the container goes: the manager
+// is a scene object and may outlive it (or die first; the handle tells).
+class UIManagerLifetime final : public platform::IDisposable {
+public:
+    using Inject = platform::di::Inject<UIManager>;
+    explicit UIManagerLifetime(UIManager& manager) : m_manager(&manager) {}
+    void Dispose() override {
+        if (UIManager* manager = m_manager.Get()) manager->Detach();
+        m_manager.Reset();
+    }
+
+private:
+    platform::Ref<UIManager> m_manager;
+};
+
+}  // namespace
+
+void UIInstaller::InstallBindings(platform::di::Container& c) {
+    c.Bind<CoreUIConfig>().FromInstance(m_coreUIConfig);
+
+    const std::string key = m_uiManagerPrefab;
+    c.Bind<UIManager>()
+        .FromMethod([key](platform::di::Container& container) {
+            platform::Engine* engine = container.TryResolve<platform::Engine>();
+            if (!engine) engine = platform::Engine::Current();
+            if (!engine || !engine->GetTemplates().Has(key))
+                throw std::runtime_error("UIInstaller: template '" + key + "' is not registered");
+            auto instance = InstantiateInjected(container, *engine, key, nullptr);
+            UIManager* manager = instance ? instance->GetComponentInChildren<UIManager>(true) : nullptr;
+            if (!manager) throw std::runtime_error("UIInstaller: template '" + key + "' has no UIManager");
+            engine->DontDestroyOnLoad(instance->GetTransform().Root().GetGameObject());
+            // The engine owns the object; the container only borrows it.
+            return std::shared_ptr<UIManager>(std::shared_ptr<void>(), manager);
+        })
+        .AsSingle();
+    c.Bind<UIManagerLifetime>().AsSingle().NonLazy();
+
+    c.BindFactory<LoadPanelCommand::Factory>();
+    c.BindFactory<ShowPanelCommand::Factory>();
+    c.BindFactory<HidePanelCommand::Factory>();
+    c.BindFactory<UnloadPanelCommand::Factory>();
+    c.BindFactory<ChangePanelCommand::Factory>();
+    c.BindFactory<UpdatePanelCommand::Factory>();
+
+    platform::di::DeclareSignal<ShowPanelSignal>(c).OptionalSubscriber();
+    platform::di::DeclareSignal<HidePanelSignal>(c).OptionalSubscriber();
+    platform::di::DeclareSignal<StartHidePanelSignal>(c).OptionalSubscriber();
+    platform::di::DeclareSignal<TransactPanelAnimCompeted>(c).OptionalSubscriber();
+}
+
+}  // namespace core

@@ -1,0 +1,23 @@
+#pragma once
+// Bindings of the UI: the config, the UI manager (one, made from its template when the
+// container is built), the panel command factories and the panel signals. Needs the
+// signal bus, the asset provider and the engine bound before it (the core installers).
+
+#include <memory>
+#include <string>
+
+#include "core/ui/core_ui_config.h"
+#include "platform/di/installer.h"
+
+namespace core {
+
+class UIInstaller final : public platform::di::Installer {
+public:
+    // Template key of the UI manager's object (its root or a child carries a UIManager).
+    std::string m_uiManagerPrefab = "UIManager";
+    std::shared_ptr<CoreUIConfig> m_coreUIConfig = std::make_shared<CoreUIConfig>();
+
+    void InstallBindings(platform::di::Container& container) override;
+};
+
+}  // namespace core
