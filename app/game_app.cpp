@@ -4,6 +4,7 @@
 
 #include "core/loading/core_loader.h"
 #include "core/loading/startup_scene.h"
+#include "core/ui/ui_installer.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/log/log.h"
@@ -52,6 +53,9 @@ bool GameApp::Start() {
         if (!m_resources->Exists(name)) return std::nullopt;
         return m_resources->Load(name);
     };
+
+    core::UIInstaller::RegisterDefaultTemplates(m_engine->GetTemplates());
+    m_project->Installers().push_back(std::make_shared<core::UIInstaller>());
 
     try {
         m_project->RunHooks();

@@ -9,6 +9,10 @@
 #include "platform/di/container.h"
 #include "platform/di/signal_bus_installer.h"
 
+#include "core/ui/panel_layer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+
 namespace core {
 
 namespace {
@@ -29,6 +33,17 @@ private:
 };
 
 }  // namespace
+
+void UIInstaller::RegisterDefaultTemplates(platform::TemplateRegistry& templates) {
+    if (!templates.Has("UIManager"))
+        templates.Register("UIManager", [](platform::GameObject& root) { root.AddComponent<UIManager>(); });
+    if (!templates.Has("PanelLayer"))
+        templates.Register("PanelLayer", [](platform::GameObject& root) {
+            auto& canvas = root.AddComponent<platform::ui::Canvas>();
+            root.AddComponent<platform::ui::CanvasScaler>();
+            root.AddComponent<PanelLayer>().m_canvas = platform::Ref<platform::ui::Canvas>(&canvas);
+        });
+}
 
 void UIInstaller::InstallBindings(platform::di::Container& c) {
     c.Bind<CoreUIConfig>().FromInstance(m_coreUIConfig);

@@ -8,6 +8,7 @@
 
 #include "core/ui/core_ui_config.h"
 #include "platform/di/installer.h"
+#include "platform/engine/template_registry.h"
 
 namespace core {
 
@@ -18,6 +19,10 @@ public:
     std::shared_ptr<CoreUIConfig> m_coreUIConfig = std::make_shared<CoreUIConfig>();
 
     void InstallBindings(platform::di::Container& container) override;
+
+    // The stock templates of the UI manager's object and of a panel layer (a canvas
+    // scaled from the reference resolution), for builds that have none of their own.
+    static void RegisterDefaultTemplates(platform::TemplateRegistry& templates);
 };
 
 }  // namespace core
