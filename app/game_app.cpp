@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/main_module.h"
 #include "core/loading/core_loader.h"
 #include "core/loading/startup_scene.h"
 #include "core/ui/ui_installer.h"
@@ -42,6 +43,7 @@ bool GameApp::Start() {
     if (m_started) return true;
     m_started = true;
     m_assets->LoadCatalogue();
+    MainModule::RegisterTemplate(m_engine->GetTemplates());
 
     auto& container = m_project->Container();
     container.Bind<platform::Engine>().FromUnownedInstance(*m_engine);

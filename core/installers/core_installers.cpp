@@ -9,6 +9,12 @@
 #include "core/loading/modules_app_sub_loader.h"
 #include "core/loading/preload_assets_command.h"
 #include "core/loading/waiters_controller.h"
+#include "core/modules/module_commands.h"
+#include "core/modules/module_operations.h"
+#include "core/modules/module_scene_loader.h"
+#include "core/modules/modules_container.h"
+#include "core/modules/modules_controller.h"
+#include "core/modules/modules_loader.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
 #include "platform/di/signal_bus_installer.h"
@@ -108,17 +114,44 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     c.BindFactory<LoadDataCommand::Factory>();
     c.BindFactory<SaveDataCommand::Factory>();
     c.BindFactory<PreloadAssetsCommand::Factory>();
+
+    c.Bind<ModulesContainer>().AsSingle();
+    c.Bind<ModulesLoader>().AsSingle();
+    c.Bind<ModulesController>().AsSingle();
+    c.Bind<ModuleSceneLoader>().AsSingle().NonLazy();
+    c.BindFactory<LoadModuleByConfigCommand::Factory>();
+    c.BindFactory<LoadModulePrefabCommand::Factory>();
+    c.BindFactory<LoadSceneCommand::Factory>();
+    c.BindFactory<LoadModuleSceneCommand::Factory>();
+    c.BindFactory<ShowModuleOperation::Factory>();
+    c.BindFactory<HideModuleOperation::Factory>();
+    c.BindFactory<HideLoadingOperation::Factory>();
+    platform::di::DeclareSignal<ShowModuleSignal>(c).OptionalSubscriber();
+    platform::di::DeclareSignal<HideModuleSignal>(c).OptionalSubscriber();
 }
 
 void LoaderConfigs::InstallBindings(platform::di::Container& c) {
     c.Bind<LoaderConfigs>().FromUnownedInstance(*this);
     MetaCoreInstaller().InstallBindings(c);
+    // A module's settings, data models and services live in the project container.
+    for (const auto& config : Configs) {
+        config->InstallConfigs(c);
+        config->InstallBindings(c);
+    }
 }
 
 std::shared_ptr<LoaderConfigs> LoaderConfigs::FromJson(const nlohmann::json& document) {
     auto configs = std::make_shared<LoaderConfigs>();
     if (auto it = document.find("MainModuleConfig"); it != document.end() && it->is_string())
         configs->MainModuleConfig = it->get<std::string>();
+    if (auto it = document.find("Configs"); it != document.end()) {
+        if (!it->is_array()) throw std::runtime_error("LoaderConfigs: \"Configs\" must be a list");
+        for (const auto& entry : *it) {
+            auto config = LoadingModuleConfig::FromJson(entry);
+            if (!config) throw std::runtime_error("LoaderConfigs: a module config cannot be read");
+            configs->Configs.push_back(std::move(config));
+        }
+    }
     return configs;
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/contracts/i_order.h"
+#include "core/modules/loading_module_config.h"
 #include "core/installers/project_context.h"
 #include "platform/di/installer.h"
 
@@ -46,16 +47,20 @@ public:
     static std::shared_ptr<CoreLoaderConfigs> FromJson(const nlohmann::json& document);
 };
 
-// The data models, the sub-loader and the data and preload factories.
+// The data models, the sub-loader, the data and preload factories, and the modules
+// framework (registry, controller, loader, their commands and operations, signals).
 class MetaCoreInstaller final : public platform::di::Installer {
 public:
     void InstallBindings(platform::di::Container& container) override;
 };
 
-// Resource "LoaderConfigs" (order -50): the module set-up and the main module.
+// Resource "LoaderConfigs" (order -50): the module configs and the main module.
+//   {"MainModuleConfig": "MainModule", "Configs": [{"m_name": "MainModule", ...}]}
+// Each config's settings assets and installer are installed into the project container.
 class LoaderConfigs final : public platform::di::Installer, public IOrder {
 public:
     static constexpr const char* ResourceName = "LoaderConfigs";
+    std::vector<std::shared_ptr<LoadingModuleConfig>> Configs;
     // The module shown first at start-up, by name; none shows no module.
     std::optional<std::string> MainModuleConfig;
 

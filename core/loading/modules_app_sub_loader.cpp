@@ -1,19 +1,21 @@
 #include "core/loading/modules_app_sub_loader.h"
 
 #include "core/installers/core_installers.h"
+#include "core/loading/i_module_loading_waiter.h"
+#include "core/modules/modules_controller.h"
 #include "core/utils/coroutine_host.h"
 #include "platform/log/log.h"
 
 namespace core {
 
 ModulesAppSubLoader::ModulesAppSubLoader(platform::Engine& engine, PreloadAssetsCommand::Factory& preloads,
-                                         ActionCommand::Factory& actions, std::vector<DataModel*> dataModels,
+                                         ActionCommand::Factory& actions, ModulesController& modules,
                                          platform::l10n::Localization* localization, LoaderConfigs* loaderConfigs,
                                          platform::resources::Resources* resources)
     : m_engine(engine),
       m_preloads(preloads),
       m_actions(actions),
-      m_dataModels(std::move(dataModels)),
+      m_modules(modules),
       m_localization(localization),
       m_loaderConfigs(loaderConfigs),
       m_resources(resources) {}
@@ -56,24 +58,33 @@ platform::Routine ModulesAppSubLoader::WaitResources() {
 }
 
 platform::Routine ModulesAppSubLoader::LoadModules() {
-    // Every model loads on its own: one unreadable document must not leave the models
-    // after it with defaults that the next save would write over good documents.
+    // Every data model loads on its own (see ModulesLoader), then the configs marked
+    // load-at-start.
     m_failedModels = 0;
-    for (DataModel* model : m_dataModels) {
-        auto load = model->GetLoader();
-        bool ok = false;
-        load->Completed() += [&ok](ICommand&, bool result) { ok = result; };
-        load->Execute();
-        while (!load->IsCompleted()) co_await platform::NextFrame{};
+    auto load = m_modules.Loader().GetModulesLoader(true, [this](DataModel&, bool ok) {
         if (!ok) ++m_failedModels;
-    }
+    });
+    load->Execute();
+    while (!load->IsCompleted()) co_await platform::NextFrame{};
     if (m_failedModels > 0)
         platform::Log::Warning(platform::Str(m_failedModels, " data model(s) could not be loaded and keep their defaults"));
 
+    // Held by handle: a module may be unloaded while the routine waits.
+    std::vector<platform::Ref<Module>> waiters;
+    for (Module* module : m_modules.Container().GetModulesRealisation<Module>())
+        if (dynamic_cast<IModuleLoadingWaiter*>(module)) waiters.emplace_back(module);
+    for (const auto& waiter : waiters) {
+        while (auto* module = waiter.Get()) {
+            if (!dynamic_cast<IModuleLoadingWaiter*>(module)->NeedWaitLoadingScreen()) break;
+            co_await platform::NextFrame{};
+        }
+    }
+
     m_loadingProgress.SetValue(0.95f);
-    if (m_loaderConfigs && m_loaderConfigs->MainModuleConfig)
-        platform::Log::Info(platform::Str("Main module '", *m_loaderConfigs->MainModuleConfig,
-                                          "' is not shown: no module is registered"));
+    if (m_loaderConfigs && m_loaderConfigs->MainModuleConfig) {
+        if (!m_modules.TryShowModule(*m_loaderConfigs->MainModuleConfig))
+            platform::Log::Error(platform::Str("Main module '", *m_loaderConfigs->MainModuleConfig, "' cannot be shown"));
+    }
 
     co_await platform::NextFrame{};
     auto& scenes = m_engine.GetScenes();

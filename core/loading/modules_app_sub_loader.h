@@ -15,20 +15,23 @@
 namespace core {
 
 class LoaderConfigs;
+class ModulesController;
 
 // The framework's one sub-loader, always last: localisation, the frame rate, the
-// preload, every data model, then the hand-over from the first scene.
+// preload, the start-up modules command (every data model, then the configs marked
+// load-at-start), the modules that hold the loading screen, the main module's show,
+// then the hand-over from the first scene.
 class ModulesAppSubLoader final : public IAppSubLoader {
 public:
     static constexpr const char* LocalizationSource = "I2LanguagesParams";
 
     using Inject = platform::di::Inject<platform::Engine, PreloadAssetsCommand::Factory, ActionCommand::Factory,
-                                        platform::di::All<DataModel>, platform::di::Optional<platform::l10n::Localization>,
+                                        ModulesController, platform::di::Optional<platform::l10n::Localization>,
                                         platform::di::Optional<LoaderConfigs>,
                                         platform::di::Optional<platform::resources::Resources>>;
 
     ModulesAppSubLoader(platform::Engine& engine, PreloadAssetsCommand::Factory& preloads, ActionCommand::Factory& actions,
-                        std::vector<DataModel*> dataModels, platform::l10n::Localization* localization,
+                        ModulesController& modules, platform::l10n::Localization* localization,
                         LoaderConfigs* loaderConfigs, platform::resources::Resources* resources);
 
     platform::rx::IReadOnlyReactiveProperty<float>& LoadingProgress() override { return m_loadingProgress; }
@@ -43,12 +46,11 @@ private:
     void InitLocalization();
     platform::Routine WaitResources();
     platform::Routine LoadModules();
-    void LoadDataModels();
 
     platform::Engine& m_engine;
     PreloadAssetsCommand::Factory& m_preloads;
     ActionCommand::Factory& m_actions;
-    std::vector<DataModel*> m_dataModels;
+    ModulesController& m_modules;
     platform::l10n::Localization* m_localization;
     LoaderConfigs* m_loaderConfigs;
     platform::resources::Resources* m_resources;

@@ -1,0 +1,144 @@
+#include "core/modules/module_operations.h"
+
+#include "core/modules/modules_container.h"
+#include "core/modules/modules_controller.h"
+#include "core/modules/modules_loader.h"
+#include "core/utils/coroutine_host.h"
+#include "platform/log/log.h"
+
+namespace core {
+
+void Operation::Execute() {
+    if (std::exchange(m_executed, true)) return;
+    CoroutineHost::Run(m_engine, StartAtEndOfNextFrame(KeepAlive()));
+}
+
+platform::Routine Operation::StartAtEndOfNextFrame(std::shared_ptr<AbstractCommand> self) {
+    co_await platform::NextFrame{};
+    co_await platform::EndOfFrame{};
+    static_cast<Operation&>(*self).Start();
+}
+
+void Operation::RunOwnSequence(const std::shared_ptr<SequenceCommand>& sequence) {
+    // The operation holds its sequence, so the handler lets go of the operation once
+    // it has run; otherwise the two would keep each other alive.
+    auto self = KeepAlive();
+    auto token = std::make_shared<platform::SignalToken>(0);
+    *token = sequence->Completed() += [this, self, token](ICommand& command, bool result) {
+        command.Completed() -= *token;
+        OnCompleted(result);
+    };
+    sequence->Execute();
+}
+
+ShowModuleOperation::ShowModuleOperation(std::string moduleName, BaseModule::ArgsPtr args, platform::Engine& engine,
+                                         ModulesLoader& loader, ModulesContainer& container,
+                                         ActionCommand::Factory& actions, SequenceCommand::Factory& sequences)
+    : ModuleOperation(engine, loader, container, actions),
+      m_moduleName(std::move(moduleName)),
+      m_args(std::move(args)),
+      m_sequence(sequences.Create()) {
+    // The steps capture this operation: whoever runs the sequence holds the operation.
+    m_sequence->Add(m_actions.Create([](ActionCommand::Callback done) {
+        // Loading panel up: the UI manager's, not wired yet.
+        done(true);
+    }));
+    m_sequence->Add(m_actions.Create([this](ActionCommand::Callback done) { LoadModule(std::move(done)); }));
+    m_sequence->Add(m_actions.Create([](ActionCommand::Callback done) {
+        // Loading panel down once it may go (when hiding it is wanted): the UI
+        // manager's, not wired yet, so it goes on at once either way.
+        done(true);
+    }));
+    m_sequence->Add(m_actions.Create([this](ActionCommand::Callback done) {
+        Module* module = m_module.Get();
+        if (!module || !IsCanShow()) {
+            done(false);
+            return;
+        }
+        module->Show(nullptr);
+        done(true);
+    }));
+}
+
+void ShowModuleOperation::Start() { RunOwnSequence(m_sequence); }
+
+bool ShowModuleOperation::IsCanShow() const {
+    const LoadingModuleConfig* config = m_loader.GetLoadModuleConfig(m_moduleName);
+    return config && config->IsCanShow(m_args);
+}
+
+void ShowModuleOperation::LoadModule(ActionCommand::Callback done) {
+    if (m_container.TryGetModule(m_moduleName)) {
+        LoadAssets(std::move(done));
+        return;
+    }
+    auto self = KeepAlive();
+    auto load = m_loader.GetModuleLoader(m_moduleName, [this, self, done](LoadingModuleConfig&, bool result) {
+        if (!result) {
+            platform::Log::Error(platform::Str("Module '", m_moduleName, "' could not be loaded; it is not shown"));
+            done(false);
+            return;
+        }
+        LoadAssets(done);
+    });
+    if (!load) {
+        done(false);
+        return;
+    }
+    load->Execute();
+}
+
+void ShowModuleOperation::LoadAssets(ActionCommand::Callback done) {
+    Module* module = m_container.TryGetModule(m_moduleName);
+    if (!module) {
+        platform::Log::Error(platform::Str("Module '", m_moduleName, "' is not registered after loading"));
+        done(false);
+        return;
+    }
+    auto self = KeepAlive();
+    module->LoadAssets(m_args, [this, self, done](bool result, BaseModule& loaded) {
+        if (result) m_module = platform::Ref<Module>(dynamic_cast<Module*>(&loaded));
+        done(result);
+    });
+}
+
+HideModuleOperation::HideModuleOperation(Module& module, platform::Engine& engine, ModulesLoader& loader,
+                                         ModulesContainer& container, ActionCommand::Factory& actions,
+                                         SequenceCommand::Factory& sequences, ShowModuleOperation::Factory& shows,
+                                         ModulesController& controller)
+    : ModuleOperation(engine, loader, container, actions),
+      m_module(&module),
+      m_sequences(sequences),
+      m_shows(shows),
+      m_controller(controller),
+      m_sequence(sequences.Create()) {
+    m_sequence->Add(HideStep());
+}
+
+std::shared_ptr<ICommand> HideModuleOperation::HideStep() {
+    return m_actions.Create([this](ActionCommand::Callback done) {
+        HideNow();
+        done(true);
+    });
+}
+
+void HideModuleOperation::HideNow() {
+    // Through the handle: the module may have been unloaded since the request.
+    Module* module = m_module.Get();
+    if (!module || !module->IsShowed().Value()) return;
+    module->Hide();
+    m_loader.TryUnloadModule(*module);
+}
+
+bool HideModuleOperation::AndShowModule(const std::string& moduleName, BaseModule::ArgsPtr args) {
+    if (!m_controller.IsCanShow(moduleName, args)) return false;
+    m_showOperation = m_shows.Create(moduleName, std::move(args));
+    m_sequence = m_sequences.Create();
+    m_sequence->Add(m_showOperation->Sequence());
+    m_sequence->Add(HideStep());
+    return true;
+}
+
+void HideModuleOperation::Start() { RunOwnSequence(m_sequence); }
+
+}  // namespace core

@@ -1,0 +1,143 @@
+#pragma once
+// The operations that show and hide modules. Executed, an operation starts at the end
+// of the next frame and completes with the result of its own sequence.
+//
+// The loading panel belongs to the UI manager, which the framework does not have yet:
+// showing and hiding it are steps that go on at once, and HideLoadingOperation
+// completes at once, until the UI manager is wired in.
+
+#include <memory>
+#include <string>
+
+#include "core/contracts/abstract_command.h"
+#include "core/contracts/action_command.h"
+#include "core/contracts/macro_command.h"
+#include "core/modules/module.h"
+#include "platform/di/factory.h"
+#include "platform/di/inject.h"
+#include "platform/engine/engine.h"
+
+namespace core {
+
+class ModulesLoader;
+class ModulesContainer;
+class ModulesController;
+
+class Operation : public AbstractCommand {
+public:
+    explicit Operation(platform::Engine& engine) : m_engine(engine) {}
+    // Waits for the end of the next frame, then Start().
+    void Execute() final;
+
+protected:
+    virtual void Start() = 0;
+    // Executes the sequence and completes with its result.
+    void RunOwnSequence(const std::shared_ptr<SequenceCommand>& sequence);
+    platform::Engine& GetEngine() { return m_engine; }
+
+private:
+    static platform::Routine StartAtEndOfNextFrame(std::shared_ptr<AbstractCommand> self);
+    platform::Engine& m_engine;
+    bool m_executed = false;
+};
+
+class ModuleOperation : public Operation {
+public:
+    ModuleOperation(platform::Engine& engine, ModulesLoader& loader, ModulesContainer& container,
+                    ActionCommand::Factory& actions)
+        : Operation(engine), m_loader(loader), m_container(container), m_actions(actions) {}
+
+protected:
+    ModulesLoader& m_loader;
+    ModulesContainer& m_container;
+    ActionCommand::Factory& m_actions;
+};
+
+// Shows a module by name: (1) loading panel up, (2) the module loaded if it is not
+// registered, then its assets, (3) loading panel down unless DontHideLoading, (4) the
+// module shown when its config still allows it. Any failing step fails the operation.
+class ShowModuleOperation final : public ModuleOperation {
+public:
+    using Inject = platform::di::Inject<platform::Engine, ModulesLoader, ModulesContainer, ActionCommand::Factory,
+                                        SequenceCommand::Factory>;
+    using Factory = platform::di::Factory<ShowModuleOperation, std::string, BaseModule::ArgsPtr>;
+
+    ShowModuleOperation(std::string moduleName, BaseModule::ArgsPtr args, platform::Engine& engine,
+                        ModulesLoader& loader, ModulesContainer& container, ActionCommand::Factory& actions,
+                        SequenceCommand::Factory& sequences);
+
+    const std::string& ModuleName() const { return m_moduleName; }
+    void DontHideLoading() { m_hideLoading = false; }
+    bool HidesLoading() const { return m_hideLoading; }
+    // The module this operation loaded and showed; none until then, or once it is gone.
+    Module* LoadedModule() const { return m_module.Get(); }
+    // The steps; a hide operation may run them in its own sequence (AndShowModule).
+    // This operation must outlive them.
+    const std::shared_ptr<SequenceCommand>& Sequence() const { return m_sequence; }
+
+protected:
+    void Start() override;
+
+private:
+    void LoadModule(ActionCommand::Callback done);
+    void LoadAssets(ActionCommand::Callback done);
+    bool IsCanShow() const;
+
+    std::string m_moduleName;
+    BaseModule::ArgsPtr m_args;
+    std::shared_ptr<SequenceCommand> m_sequence;
+    platform::Ref<Module> m_module;
+    bool m_hideLoading = true;
+};
+
+// Hides a module (and unloads it when its config says so) when its sequence reaches
+// the hide step. Listeners of HideModuleSignal may extend it before it starts.
+class HideModuleOperation final : public ModuleOperation {
+public:
+    using Inject = platform::di::Inject<platform::Engine, ModulesLoader, ModulesContainer, ActionCommand::Factory,
+                                        SequenceCommand::Factory, ShowModuleOperation::Factory, ModulesController>;
+    using Factory = platform::di::Factory<HideModuleOperation, Module&>;
+
+    HideModuleOperation(Module& module, platform::Engine& engine, ModulesLoader& loader, ModulesContainer& container,
+                        ActionCommand::Factory& actions, SequenceCommand::Factory& sequences,
+                        ShowModuleOperation::Factory& shows, ModulesController& controller);
+
+    // Shows another module first, then hides this one. False (and nothing changed)
+    // when that module may not be shown. The show is not executed on its own and
+    // fires no signal.
+    bool AndShowModule(const std::string& moduleName, BaseModule::ArgsPtr args = nullptr);
+
+    // Hides the module now if it is still there and shown. What the loading panel's
+    // "visual shown" event will call once the UI manager exists; the hide step then
+    // finds nothing left to do.
+    void HideNow();
+
+    Module* TargetModule() const { return m_module.Get(); }
+
+protected:
+    void Start() override;
+
+private:
+    std::shared_ptr<ICommand> HideStep();
+
+    platform::Ref<Module> m_module;
+    SequenceCommand::Factory& m_sequences;
+    ShowModuleOperation::Factory& m_shows;
+    ModulesController& m_controller;
+    std::shared_ptr<SequenceCommand> m_sequence;
+    std::shared_ptr<ShowModuleOperation> m_showOperation;
+};
+
+// Lets the loading panel go. It belongs to the UI manager, which is not built yet, so
+// this completes at once.
+class HideLoadingOperation final : public Operation {
+public:
+    using Inject = platform::di::Inject<platform::Engine>;
+    using Factory = platform::di::Factory<HideLoadingOperation>;
+    using Operation::Operation;
+
+protected:
+    void Start() override { OnCompleted(true); }
+};
+
+}  // namespace core
