@@ -4,6 +4,8 @@
 
 #include "core/ui/injected_template.h"
 #include "core/ui/panel_commands.h"
+#include "core/ui/panels/stock_panel_templates.h"
+#include "core/ui/ui_loading_awaiter.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_signals.h"
 #include "platform/di/container.h"
@@ -43,6 +45,7 @@ void UIInstaller::RegisterDefaultTemplates(platform::TemplateRegistry& templates
             root.AddComponent<platform::ui::CanvasScaler>();
             root.AddComponent<PanelLayer>().m_canvas = platform::Ref<platform::ui::Canvas>(&canvas);
         });
+    StockPanelTemplates::Register(templates);
 }
 
 void UIInstaller::InstallBindings(platform::di::Container& c) {
@@ -64,6 +67,7 @@ void UIInstaller::InstallBindings(platform::di::Container& c) {
         })
         .AsSingle();
     c.Bind<UIManagerLifetime>().AsSingle().NonLazy();
+    c.Bind<UILoadingAwaiter>().AsSingle().NonLazy();
 
     c.BindFactory<LoadPanelCommand::Factory>();
     c.BindFactory<ShowPanelCommand::Factory>();

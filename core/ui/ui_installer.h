@@ -1,6 +1,7 @@
 #pragma once
 // Bindings of the UI: the config, the UI manager (one, made from its template when the
-// container is built), the panel command factories and the panel signals. Needs the
+// container is built), the loading awaiter (made at once), the panel command factories
+// and the panel signals. Needs the
 // signal bus, the asset provider and the engine bound before it (the core installers).
 
 #include <memory>
@@ -20,8 +21,9 @@ public:
 
     void InstallBindings(platform::di::Container& container) override;
 
-    // The stock templates of the UI manager's object and of a panel layer (a canvas
-    // scaled from the reference resolution), for builds that have none of their own.
+    // The stock templates of the UI manager's object, of a panel layer (a canvas scaled
+    // from the reference resolution) and of the stock panels (StockPanelTemplates), for
+    // builds that have none of their own.
     static void RegisterDefaultTemplates(platform::TemplateRegistry& templates);
 };
 

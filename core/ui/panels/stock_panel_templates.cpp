@@ -1,0 +1,113 @@
+#include "core/ui/panels/stock_panel_templates.h"
+
+#include <string>
+
+#include "core/ui/panels/loading_panel.h"
+#include "core/ui/panels/message_boards.h"
+#include "core/ui/panels/transact_panel.h"
+#include "platform/anim/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace core {
+
+namespace {
+
+using platform::GameObject;
+
+GameObject& Child(GameObject& parent, std::string name) {
+    GameObject& child = parent.GetEngine().CreateGameObject(std::move(name), &parent.GetTransform());
+    child.AddComponent<platform::ui::RectTransform>();
+    return child;
+}
+
+platform::ui::Text& Label(GameObject& parent, std::string name, std::string text) {
+    return Child(parent, std::move(name)).AddComponent<platform::ui::Text>(std::move(text));
+}
+
+// A button with its label; the click goes to `onClick`.
+platform::ui::Text& ButtonWithLabel(GameObject& parent, std::string name, std::string text,
+                                    std::function<void()> onClick) {
+    GameObject& object = Child(parent, std::move(name));
+    object.AddComponent<platform::ui::Image>();
+    object.AddComponent<platform::ui::Button>().OnClick += std::move(onClick);
+    return Label(object, "Label", std::move(text));
+}
+
+// Clicks reach the panel while it exists (the button dies with it anyway).
+template <class Panel>
+std::function<void()> Call(Panel& panel, void (Panel::*method)()) {
+    return [ref = platform::Ref<Panel>(&panel), method] {
+        if (Panel* p = ref.Get()) (p->*method)();
+    };
+}
+
+void BuildConfirm(GameObject& root) {
+    root.AddComponent<platform::ui::RectTransform>();
+    root.AddComponent<platform::ui::Image>();
+    auto& panel = root.AddComponent<ConfirmPopupPanel>();
+    panel.m_layerOrder = StockPanelTemplates::PopupOrder;
+    panel.m_message = &Label(root, "Message", "");
+    panel.m_buttonName =
+        &ButtonWithLabel(root, "Button", StockPanelTemplates::ConfirmButtonText, Call(panel, &ConfirmPopupPanel::OnClick));
+}
+
+void BuildDialogue(GameObject& root) {
+    root.AddComponent<platform::ui::RectTransform>();
+    root.AddComponent<platform::ui::Image>();
+    auto& panel = root.AddComponent<DialoguePopupPanel>();
+    panel.m_layerOrder = StockPanelTemplates::PopupOrder;
+    panel.m_message = &Label(root, "Message", "");
+    panel.m_confirmButtonName = &ButtonWithLabel(root, "ConfirmButton", StockPanelTemplates::DialogueConfirmText,
+                                                 Call(panel, &DialoguePopupPanel::OnConfirmButtonClick));
+    panel.m_declineButtonName = &ButtonWithLabel(root, "DeclineButton", StockPanelTemplates::DialogueDeclineText,
+                                                 Call(panel, &DialoguePopupPanel::OnDeclineButtonClick));
+}
+
+void BuildNotification(GameObject& root) {
+    root.AddComponent<platform::ui::RectTransform>();
+    root.AddComponent<platform::ui::Image>();
+    auto& panel = root.AddComponent<NotificationPopupPanel>();
+    panel.m_layerOrder = StockPanelTemplates::PopupOrder;
+    panel.m_message = &Label(root, "Message", "");
+}
+
+void BuildLoading(GameObject& root) {
+    root.AddComponent<platform::ui::RectTransform>();
+    auto& panel = root.AddComponent<LoadingPanel>();
+    panel.m_layerOrder = StockPanelTemplates::LoadingOrder;
+    auto& background = Child(root, "Background").AddComponent<platform::ui::Image>();
+    background.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    panel.m_bgImage = &background;
+    GameObject& spinner = Child(root, "Spinner");
+    spinner.AddComponent<platform::ui::Image>("loading_spinner");
+    spinner.SetActive(false);
+    panel.m_loadingTransform = &spinner;
+}
+
+void BuildTransact(GameObject& root) {
+    root.AddComponent<platform::ui::RectTransform>();
+    auto& panel = root.AddComponent<TransactPanel>();
+    panel.m_layerOrder = StockPanelTemplates::TransactOrder;
+    GameObject& curtain = Child(root, "Curtain");
+    curtain.AddComponent<platform::ui::Image>();
+    panel.m_animator = &curtain.AddComponent<platform::anim::Animator>(TransactPanel::DefaultController());
+}
+
+}  // namespace
+
+void StockPanelTemplates::Register(platform::TemplateRegistry& templates) {
+    const auto add = [&templates](const char* key, void (*build)(GameObject&)) {
+        if (!templates.Has(key)) templates.Register(key, build);
+    };
+    add(ConfirmPopup, &BuildConfirm);
+    add(DialoguePopup, &BuildDialogue);
+    add(NotificationPopup, &BuildNotification);
+    add(Loading, &BuildLoading);
+    add(Transact, &BuildTransact);
+}
+
+}  // namespace core
