@@ -25,6 +25,7 @@ namespace {
 
 std::vector<std::string>* g_log = nullptr;
 int g_frame = 0;
+int g_hiddenAtFrame = -1;  // outlives the module, which unloads on hide
 void Note(const std::string& entry) {
     if (g_log) g_log->push_back(entry);
 }
@@ -37,7 +38,6 @@ struct GalleryArgs final : BaseModule::AbstractArgs {
 class GalleryModule final : public ModuleRole<GalleryModule, ModuleWithArgs<GalleryArgs>> {
 public:
     static constexpr const char* Name = "GalleryModule";
-    int HiddenAtFrame = -1;
 
 protected:
     void OnShow() override {
@@ -46,7 +46,7 @@ protected:
     }
     void OnHide() override {
         Note("GalleryModule.OnHide");
-        HiddenAtFrame = g_frame;
+        g_hiddenAtFrame = g_frame;
         ModuleWithArgs::OnHide();
     }
 };
@@ -113,6 +113,7 @@ protected:
     ModuleUiTest() {
         g_log = &m_log;
         g_frame = 0;
+        g_hiddenAtFrame = -1;
         UIPanelsGuidProviders().push_back(&TestPanels());
         auto& templates = m_engine.GetTemplates();
         UIInstaller::RegisterDefaultTemplates(templates);  // "UIManager", "PanelLayer"
@@ -144,7 +145,7 @@ protected:
         g_log = nullptr;
     }
 
-    // Gallery (unloaded on hide) and GalleryWithView (kept loaded).
+    // Gallery, unloaded on hide.
     void Install(bool withUi = true) {
         auto& c = *m_c;
         c.Bind<platform::Engine>().FromUnownedInstance(m_engine);
@@ -159,7 +160,11 @@ protected:
         c.Build();
         if (withUi) m_ui = &c.Resolve<UIManager>();
     }
-    void UseViewTemplate() { m_configs->Configs.front()->m_moduleRef = ModuleAssetReference(kGalleryWithViewKey); }
+    // The module with a view and a view UI, kept loaded when hidden.
+    void UseViewTemplate() {
+        m_configs->Configs.front()->m_moduleRef = ModuleAssetReference(kGalleryWithViewKey);
+        m_configs->Configs.front()->m_loadMode = 0;
+    }
 
     ModulesController& Controller() { return m_c->Resolve<ModulesController>(); }
     ModulesContainer& Registry() { return m_c->Resolve<ModulesContainer>(); }
@@ -280,7 +285,7 @@ TEST_F(ModuleUiTest, AndShowPanelShowsThePanelThenHidesTheModule) {
     EXPECT_TRUE(shown->PanelLoaded());
     ASSERT_TRUE(StepUntil([&] { return m_ui->IsShow(kResultPanel); }));
     auto* result = m_ui->TryGetPanel<ResultPanel>(kResultPanel);
-    EXPECT_EQ(result->InitializedAtFrame, module.HiddenAtFrame);
+    EXPECT_EQ(result->InitializedAtFrame, g_hiddenAtFrame);
     EXPECT_EQ(m_log, (std::vector<std::string>{"GalleryModule.OnHide", "ResultPanel.Initialize"}));
 
     // A panel that is shown already gets its update first, then the module hides.
