@@ -105,12 +105,13 @@ void ShowModuleOperation::LoadAssets(ActionCommand::Callback done) {
 HideModuleOperation::HideModuleOperation(Module& module, platform::Engine& engine, ModulesLoader& loader,
                                          ModulesContainer& container, ActionCommand::Factory& actions,
                                          SequenceCommand::Factory& sequences, ShowModuleOperation::Factory& shows,
-                                         ModulesController& controller)
+                                         ModulesController& controller, UIManager* uiManager)
     : ModuleOperation(engine, loader, container, actions),
       m_module(&module),
       m_sequences(sequences),
       m_shows(shows),
       m_controller(controller),
+      m_uiManager(uiManager),
       m_sequence(sequences.Create()) {
     m_sequence->Add(HideStep());
 }
@@ -137,6 +138,60 @@ bool HideModuleOperation::AndShowModule(const std::string& moduleName, BaseModul
     m_sequence->Add(m_showOperation->Sequence());
     m_sequence->Add(HideStep());
     return true;
+}
+
+std::shared_ptr<PanelCommand> HideModuleOperation::AndShowPanelById(const std::string& panelId, UIPanelDataPtr data,
+                                                                   platform::di::Container* injectContainer,
+                                                                   UIManager::Action showAction, bool showInstance) {
+    UIManager* manager = m_uiManager.Get();
+    if (!manager) {
+        platform::Log::Error(platform::Str("HideModuleOperation: no UIManager to show panel '", panelId, "' with"));
+        return nullptr;
+    }
+    auto command = manager->ShowPanel(panelId, std::move(data), injectContainer, std::move(showAction), showInstance);
+    if (!command) return nullptr;
+
+    // What the panel request has reported so far. Recorded from now on: the request
+    // runs on its own and may report before the sequence gets to it.
+    struct Progress {
+        bool Loaded = false;
+        bool Completed = false;
+        bool Result = false;
+        ActionCommand::Callback Waiting;
+        bool WaitForLoad = false;
+        void Report() {
+            if (!Waiting) return;
+            if (WaitForLoad && Loaded)
+                std::exchange(Waiting, nullptr)(true);
+            else if (Completed)
+                std::exchange(Waiting, nullptr)(Result);
+        }
+    };
+    auto progress = std::make_shared<Progress>();
+    auto show = std::dynamic_pointer_cast<ShowPanelCommand>(command);
+    if (show && !show->PanelLoaded()) {
+        progress->WaitForLoad = true;
+        show->PanelLoadedEvent += [progress] {
+            progress->Loaded = true;
+            progress->Report();
+        };
+    } else if (show) {
+        progress->Loaded = true;
+    }
+    command->Completed() += [progress](ICommand&, bool result) {
+        progress->Completed = true;
+        progress->Result = result;
+        progress->Report();
+    };
+
+    m_showOperation.reset();
+    m_sequence = m_sequences.Create();
+    m_sequence->Add(m_actions.Create([progress](ActionCommand::Callback done) {
+        progress->Waiting = std::move(done);
+        progress->Report();
+    }));
+    m_sequence->Add(HideStep());
+    return command;
 }
 
 void HideModuleOperation::Start() { RunOwnSequence(m_sequence); }

@@ -2,9 +2,8 @@
 // The operations that show and hide modules. Executed, an operation starts at the end
 // of the next frame and completes with the result of its own sequence.
 //
-// The loading panel belongs to the UI manager, which the framework does not have yet:
-// showing and hiding it are steps that go on at once, and HideLoadingOperation
-// completes at once, until the UI manager is wired in.
+// The loading panel is not served yet: showing and hiding it are steps that go on at
+// once, and HideLoadingOperation completes at once.
 
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "core/contracts/action_command.h"
 #include "core/contracts/macro_command.h"
 #include "core/modules/module.h"
+#include "core/ui/ui_manager.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
 #include "platform/engine/engine.h"
@@ -95,17 +95,37 @@ private:
 class HideModuleOperation final : public ModuleOperation {
 public:
     using Inject = platform::di::Inject<platform::Engine, ModulesLoader, ModulesContainer, ActionCommand::Factory,
-                                        SequenceCommand::Factory, ShowModuleOperation::Factory, ModulesController>;
+                                        SequenceCommand::Factory, ShowModuleOperation::Factory, ModulesController,
+                                        platform::di::Optional<UIManager>>;
     using Factory = platform::di::Factory<HideModuleOperation, Module&>;
 
     HideModuleOperation(Module& module, platform::Engine& engine, ModulesLoader& loader, ModulesContainer& container,
                         ActionCommand::Factory& actions, SequenceCommand::Factory& sequences,
-                        ShowModuleOperation::Factory& shows, ModulesController& controller);
+                        ShowModuleOperation::Factory& shows, ModulesController& controller, UIManager* uiManager);
 
     // Shows another module first, then hides this one. False (and nothing changed)
     // when that module may not be shown. The show is not executed on its own and
     // fires no signal.
     bool AndShowModule(const std::string& moduleName, BaseModule::ArgsPtr args = nullptr);
+
+    // Shows panel T (UIManager::ShowPanel<T> with these arguments, requested now) and
+    // replaces the steps: a fresh panel show hides the module once the panel's template
+    // has loaded; anything else (an update of a shown panel, a show past its load) is
+    // waited for, then the module is hidden. A failed panel request fails the operation
+    // and leaves the module shown. Returns the panel's command; none (and nothing
+    // changed) without a UI manager. T missing from the panel tables throws.
+    template <class T>
+    std::shared_ptr<PanelCommand> AndShowPanel(UIPanelDataPtr data = nullptr,
+                                               platform::di::Container* injectContainer = nullptr,
+                                               UIManager::Action showAction = nullptr, bool showInstance = false) {
+        if (!m_uiManager) return AndShowPanelById(std::string(), std::move(data), injectContainer,
+                                                  std::move(showAction), showInstance);
+        return AndShowPanelById(m_uiManager->GetGuidByPanelType<T>(), std::move(data), injectContainer,
+                                std::move(showAction), showInstance);
+    }
+    std::shared_ptr<PanelCommand> AndShowPanelById(const std::string& panelId, UIPanelDataPtr data = nullptr,
+                                                   platform::di::Container* injectContainer = nullptr,
+                                                   UIManager::Action showAction = nullptr, bool showInstance = false);
 
     // Hides the module now if it is still there and shown. What the loading panel's
     // "visual shown" event will call once the UI manager exists; the hide step then
@@ -124,6 +144,7 @@ private:
     SequenceCommand::Factory& m_sequences;
     ShowModuleOperation::Factory& m_shows;
     ModulesController& m_controller;
+    platform::Ref<UIManager> m_uiManager;
     std::shared_ptr<SequenceCommand> m_sequence;
     std::shared_ptr<ShowModuleOperation> m_showOperation;
 };
