@@ -3,6 +3,7 @@
 #include "core/modules/modules_container.h"
 #include "core/modules/modules_controller.h"
 #include "core/modules/modules_loader.h"
+#include "core/ui/panels/loading_panel.h"
 #include "core/utils/coroutine_host.h"
 #include "platform/log/log.h"
 
@@ -31,23 +32,56 @@ void Operation::RunOwnSequence(const std::shared_ptr<SequenceCommand>& sequence)
     sequence->Execute();
 }
 
+void LoadingPanelSteps::Show() {
+    UIManager* ui = m_uiManager.Get();
+    if (!ui) return;
+    ui->ShowPanel<LoadingPanel>();
+    m_shown = true;
+}
+
+void LoadingPanelSteps::HideWhenAllowed(std::function<void()> done) {
+    if (!m_uiManager.Get()) {
+        done();
+        return;
+    }
+    auto hide = [ui = m_uiManager, done = std::move(done)] {
+        if (UIManager* manager = ui.Get()) manager->HidePanel<LoadingPanel>();
+        done();
+    };
+    if (m_awaiter)
+        m_awaiter->Wait(std::move(hide));
+    else
+        hide();
+}
+
 ShowModuleOperation::ShowModuleOperation(std::string moduleName, BaseModule::ArgsPtr args, platform::Engine& engine,
                                          ModulesLoader& loader, ModulesContainer& container,
-                                         ActionCommand::Factory& actions, SequenceCommand::Factory& sequences)
+                                         ActionCommand::Factory& actions, SequenceCommand::Factory& sequences,
+                                         UIManager* uiManager, UILoadingAwaiter* awaiter)
     : ModuleOperation(engine, loader, container, actions),
       m_moduleName(std::move(moduleName)),
       m_args(std::move(args)),
-      m_sequence(sequences.Create()) {
+      m_sequence(sequences.Create()),
+      m_loading(uiManager, awaiter) {
     // The steps capture this operation: whoever runs the sequence holds the operation.
-    m_sequence->Add(m_actions.Create([](ActionCommand::Callback done) {
-        // Loading panel up: the UI manager's, not wired yet.
+    m_sequence->Add(m_actions.Create([this](ActionCommand::Callback done) {
+        m_loading.Show();
         done(true);
     }));
-    m_sequence->Add(m_actions.Create([this](ActionCommand::Callback done) { LoadModule(std::move(done)); }));
-    m_sequence->Add(m_actions.Create([](ActionCommand::Callback done) {
-        // Loading panel down once it may go (when hiding it is wanted): the UI
-        // manager's, not wired yet, so it goes on at once either way.
-        done(true);
+    m_sequence->Add(m_actions.Create([this](ActionCommand::Callback done) {
+        // A module that cannot be loaded must not leave the loading panel up for ever.
+        LoadModule([this, done](bool ok) {
+            if (!ok && m_loading.Shown() && !std::exchange(m_loadingHidden, true))
+                m_loading.HideWhenAllowed([] {});
+            done(ok);
+        });
+    }));
+    m_sequence->Add(m_actions.Create([this](ActionCommand::Callback done) {
+        if (!m_hideLoading || std::exchange(m_loadingHidden, true)) {
+            done(true);
+            return;
+        }
+        m_loading.HideWhenAllowed([done] { done(true); });
     }));
     m_sequence->Add(m_actions.Create([this](ActionCommand::Callback done) {
         Module* module = m_module.Get();
@@ -105,19 +139,34 @@ void ShowModuleOperation::LoadAssets(ActionCommand::Callback done) {
 HideModuleOperation::HideModuleOperation(Module& module, platform::Engine& engine, ModulesLoader& loader,
                                          ModulesContainer& container, ActionCommand::Factory& actions,
                                          SequenceCommand::Factory& sequences, ShowModuleOperation::Factory& shows,
-                                         ModulesController& controller, UIManager* uiManager)
+                                         ModulesController& controller, UIManager* uiManager,
+                                         UILoadingAwaiter* awaiter)
     : ModuleOperation(engine, loader, container, actions),
       m_module(&module),
+      m_awaiter(awaiter),
       m_sequences(sequences),
       m_shows(shows),
       m_controller(controller),
       m_uiManager(uiManager),
       m_sequence(sequences.Create()) {
     m_sequence->Add(HideStep());
+    if (m_awaiter) {
+        m_visualShown = m_awaiter->LoadingVisualShow += [this] {
+            StopFollowingLoadingVisual();
+            HideNow();
+        };
+    }
+}
+
+HideModuleOperation::~HideModuleOperation() { StopFollowingLoadingVisual(); }
+
+void HideModuleOperation::StopFollowingLoadingVisual() {
+    if (m_awaiter && m_visualShown) m_awaiter->LoadingVisualShow -= std::exchange(m_visualShown, 0);
 }
 
 std::shared_ptr<ICommand> HideModuleOperation::HideStep() {
     return m_actions.Create([this](ActionCommand::Callback done) {
+        StopFollowingLoadingVisual();
         HideNow();
         done(true);
     });
@@ -195,5 +244,10 @@ std::shared_ptr<PanelCommand> HideModuleOperation::AndShowPanelById(const std::s
 }
 
 void HideModuleOperation::Start() { RunOwnSequence(m_sequence); }
+
+void HideLoadingOperation::Start() {
+    auto self = KeepAlive();
+    m_loading.HideWhenAllowed([this, self] { OnCompleted(true); });
+}
 
 }  // namespace core

@@ -12,6 +12,7 @@
 #include "core/contracts/action_command.h"
 #include "core/contracts/macro_command.h"
 #include "core/modules/module.h"
+#include "core/ui/ui_loading_awaiter.h"
 #include "core/ui/ui_manager.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
@@ -53,18 +54,36 @@ protected:
     ActionCommand::Factory& m_actions;
 };
 
+// The game's loading panel, as the operations raise and drop it. Without a UI manager
+// (a build or test without UI) both steps go on at once.
+class LoadingPanelSteps {
+public:
+    LoadingPanelSteps(UIManager* uiManager, UILoadingAwaiter* awaiter) : m_uiManager(uiManager), m_awaiter(awaiter) {}
+
+    void Show();
+    // Waits until the loading panel may go, hides it, then calls `done`.
+    void HideWhenAllowed(std::function<void()> done);
+    bool Shown() const { return m_shown; }
+
+private:
+    platform::Ref<UIManager> m_uiManager;
+    UILoadingAwaiter* m_awaiter;
+    bool m_shown = false;
+};
+
 // Shows a module by name: (1) loading panel up, (2) the module loaded if it is not
 // registered, then its assets, (3) loading panel down unless DontHideLoading, (4) the
 // module shown when its config still allows it. Any failing step fails the operation.
 class ShowModuleOperation final : public ModuleOperation {
 public:
     using Inject = platform::di::Inject<platform::Engine, ModulesLoader, ModulesContainer, ActionCommand::Factory,
-                                        SequenceCommand::Factory>;
+                                        SequenceCommand::Factory, platform::di::Optional<UIManager>,
+                                        platform::di::Optional<UILoadingAwaiter>>;
     using Factory = platform::di::Factory<ShowModuleOperation, std::string, BaseModule::ArgsPtr>;
 
     ShowModuleOperation(std::string moduleName, BaseModule::ArgsPtr args, platform::Engine& engine,
                         ModulesLoader& loader, ModulesContainer& container, ActionCommand::Factory& actions,
-                        SequenceCommand::Factory& sequences);
+                        SequenceCommand::Factory& sequences, UIManager* uiManager, UILoadingAwaiter* awaiter);
 
     const std::string& ModuleName() const { return m_moduleName; }
     void DontHideLoading() { m_hideLoading = false; }
@@ -87,7 +106,9 @@ private:
     BaseModule::ArgsPtr m_args;
     std::shared_ptr<SequenceCommand> m_sequence;
     platform::Ref<Module> m_module;
+    LoadingPanelSteps m_loading;
     bool m_hideLoading = true;
+    bool m_loadingHidden = false;
 };
 
 // Hides a module (and unloads it when its config says so) when its sequence reaches
@@ -96,12 +117,14 @@ class HideModuleOperation final : public ModuleOperation {
 public:
     using Inject = platform::di::Inject<platform::Engine, ModulesLoader, ModulesContainer, ActionCommand::Factory,
                                         SequenceCommand::Factory, ShowModuleOperation::Factory, ModulesController,
-                                        platform::di::Optional<UIManager>>;
+                                        platform::di::Optional<UIManager>, platform::di::Optional<UILoadingAwaiter>>;
     using Factory = platform::di::Factory<HideModuleOperation, Module&>;
 
     HideModuleOperation(Module& module, platform::Engine& engine, ModulesLoader& loader, ModulesContainer& container,
                         ActionCommand::Factory& actions, SequenceCommand::Factory& sequences,
-                        ShowModuleOperation::Factory& shows, ModulesController& controller, UIManager* uiManager);
+                        ShowModuleOperation::Factory& shows, ModulesController& controller, UIManager* uiManager,
+                        UILoadingAwaiter* awaiter);
+    ~HideModuleOperation() override;
 
     // Shows another module first, then hides this one. False (and nothing changed)
     // when that module may not be shown. The show is not executed on its own and
@@ -127,9 +150,8 @@ public:
                                                    platform::di::Container* injectContainer = nullptr,
                                                    UIManager::Action showAction = nullptr, bool showInstance = false);
 
-    // Hides the module now if it is still there and shown. What the loading panel's
-    // "visual shown" event will call once the UI manager exists; the hide step then
-    // finds nothing left to do.
+    // Hides the module now if it is still there and shown: at the hide step, or earlier
+    // when the next loading visual appears (another module is being shown).
     void HideNow();
 
     Module* TargetModule() const { return m_module.Get(); }
@@ -139,8 +161,11 @@ protected:
 
 private:
     std::shared_ptr<ICommand> HideStep();
+    void StopFollowingLoadingVisual();
 
     platform::Ref<Module> m_module;
+    UILoadingAwaiter* m_awaiter = nullptr;
+    platform::SignalToken m_visualShown = 0;
     SequenceCommand::Factory& m_sequences;
     ShowModuleOperation::Factory& m_shows;
     ModulesController& m_controller;
@@ -149,16 +174,20 @@ private:
     std::shared_ptr<ShowModuleOperation> m_showOperation;
 };
 
-// Lets the loading panel go. It belongs to the UI manager, which is not built yet, so
-// this completes at once.
+// Lets the loading panel go once it may, then succeeds.
 class HideLoadingOperation final : public Operation {
 public:
-    using Inject = platform::di::Inject<platform::Engine>;
+    using Inject = platform::di::Inject<platform::Engine, platform::di::Optional<UIManager>,
+                                        platform::di::Optional<UILoadingAwaiter>>;
     using Factory = platform::di::Factory<HideLoadingOperation>;
-    using Operation::Operation;
+    HideLoadingOperation(platform::Engine& engine, UIManager* uiManager, UILoadingAwaiter* awaiter)
+        : Operation(engine), m_loading(uiManager, awaiter) {}
 
 protected:
-    void Start() override { OnCompleted(true); }
+    void Start() override;
+
+private:
+    LoadingPanelSteps m_loading;
 };
 
 }  // namespace core
