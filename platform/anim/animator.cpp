@@ -17,15 +17,6 @@ const std::string kNoState;
 // A huge frame step over a tiny looping clip would otherwise fire events without end.
 constexpr double kMaxLoopsPerUpdate = 64.0;
 
-ParameterType ExpectedType(ConditionMode mode) {
-    switch (mode) {
-        case ConditionMode::Trigger: return ParameterType::Trigger;
-        case ConditionMode::BoolEquals: return ParameterType::Bool;
-        case ConditionMode::FloatGreater:
-        case ConditionMode::FloatLess: return ParameterType::Float;
-        default: return ParameterType::Int;
-    }
-}
 
 }  // namespace
 
@@ -63,7 +54,7 @@ void Animator::Compile() {
     // A condition on a missing parameter or one of the wrong type never holds (-1).
     auto parameterFor = [&](const Condition& cond) {
         auto it = m_parameterIndex.find(cond.Parameter);
-        if (it == m_parameterIndex.end() || c.Parameters[it->second].Type != ExpectedType(cond.Mode)) return -1;
+        if (it == m_parameterIndex.end() || c.Parameters[it->second].Type != ParameterTypeFor(cond.Mode)) return -1;
         return it->second;
     };
 

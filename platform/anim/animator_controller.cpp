@@ -33,15 +33,6 @@ constexpr std::array<std::pair<ConditionMode, std::string_view>, 8> kConditionMo
     {ConditionMode::FloatLess, "FloatLess"},
 }};
 
-ParameterType ExpectedType(ConditionMode mode) {
-    switch (mode) {
-        case ConditionMode::Trigger: return ParameterType::Trigger;
-        case ConditionMode::BoolEquals: return ParameterType::Bool;
-        case ConditionMode::FloatGreater:
-        case ConditionMode::FloatLess: return ParameterType::Float;
-        default: return ParameterType::Int;
-    }
-}
 
 // Reading: every problem throws with the path to the bad member.
 struct ReadError : std::runtime_error {
@@ -135,7 +126,7 @@ Condition ReadCondition(const json& j, const std::string& path) {
     Condition c;
     c.Mode = ReadEnum(j, path, "mode", kConditionModes);
     c.Parameter = ReadRequired<std::string>(j, path, "parameter");
-    switch (ExpectedType(c.Mode)) {
+    switch (ParameterTypeFor(c.Mode)) {
         case ParameterType::Bool: ReadOptional(j, path, "value", c.BoolValue); break;
         case ParameterType::Int: c.IntValue = ReadRequired<int>(j, path, "value"); break;
         case ParameterType::Float: c.FloatValue = ReadRequired<float>(j, path, "value"); break;
@@ -198,7 +189,7 @@ void WriteIfChanged(json& out, const char* key, const T& value, const T& default
 
 json WriteCondition(const Condition& c) {
     json out{{"mode", ToString(c.Mode)}, {"parameter", c.Parameter}};
-    switch (ExpectedType(c.Mode)) {
+    switch (ParameterTypeFor(c.Mode)) {
         case ParameterType::Bool: out["value"] = c.BoolValue; break;
         case ParameterType::Int: out["value"] = c.IntValue; break;
         case ParameterType::Float: out["value"] = Number(c.FloatValue); break;
@@ -302,8 +293,8 @@ std::vector<std::string> AnimatorController::Validate() const {
                 const Parameter* p = FindParameter(c.Parameter);
                 if (!p) {
                     problems.push_back(Str(tw, ": unknown parameter \"", c.Parameter, "\""));
-                } else if (p->Type != ExpectedType(c.Mode)) {
-                    problems.push_back(Str(tw, ": condition ", ToString(c.Mode), " needs a ", ToString(ExpectedType(c.Mode)),
+                } else if (p->Type != ParameterTypeFor(c.Mode)) {
+                    problems.push_back(Str(tw, ": condition ", ToString(c.Mode), " needs a ", ToString(ParameterTypeFor(c.Mode)),
                                            " parameter but \"", c.Parameter, "\" is ", ToString(p->Type)));
                 }
             }
@@ -365,6 +356,16 @@ std::optional<AnimatorController> ParseController(std::string_view text, std::st
         return std::nullopt;
     }
     return ControllerFromJson(j, error);
+}
+
+ParameterType ParameterTypeFor(ConditionMode mode) {
+    switch (mode) {
+        case ConditionMode::Trigger: return ParameterType::Trigger;
+        case ConditionMode::BoolEquals: return ParameterType::Bool;
+        case ConditionMode::FloatGreater:
+        case ConditionMode::FloatLess: return ParameterType::Float;
+        default: return ParameterType::Int;
+    }
 }
 
 }  // namespace platform::anim

@@ -53,6 +53,9 @@ struct State {
 
 enum class ConditionMode { Trigger, BoolEquals, IntGreater, IntLess, IntEquals, IntNotEqual, FloatGreater, FloatLess };
 
+// The parameter kind a condition mode reads.
+ParameterType ParameterTypeFor(ConditionMode mode);
+
 struct Condition {
     ConditionMode Mode = ConditionMode::Trigger;
     std::string Parameter;
