@@ -15,6 +15,7 @@
 #include "core/modules/modules_container.h"
 #include "core/modules/modules_controller.h"
 #include "core/modules/modules_loader.h"
+#include "core/modules/user/user.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
 #include "platform/di/signal_bus_installer.h"
@@ -109,6 +110,7 @@ std::shared_ptr<CoreLoaderConfigs> CoreLoaderConfigs::FromJson(const nlohmann::j
 }
 
 void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
+    DataModelBinding::BindData<User>(c);
     AutoBindDataModels::BindAll(c);
     c.Bind<IAppSubLoader>().To<ModulesAppSubLoader>().AsCached();
     c.BindFactory<LoadDataCommand::Factory>();
@@ -128,6 +130,7 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     c.BindFactory<HideLoadingOperation::Factory>();
     platform::di::DeclareSignal<ShowModuleSignal>(c).OptionalSubscriber();
     platform::di::DeclareSignal<HideModuleSignal>(c).OptionalSubscriber();
+    c.Bind<UserModelMigration>().AsSingle().NonLazy();
 }
 
 void LoaderConfigs::InstallBindings(platform::di::Container& c) {

@@ -54,7 +54,10 @@ public:
     // The record; a new object after a load, so reach it through the model.
     T& Data() { return *m_data; }
     const T& Data() const { return *m_data; }
-    void SetData(std::shared_ptr<T> data) { m_data = data ? std::move(data) : std::make_shared<T>(); }
+    void SetData(std::shared_ptr<T> data) {
+        m_data = data ? std::move(data) : std::make_shared<T>();
+        OnDataSet();
+    }
 
     std::string WriteDocument() const override {
         auto text = platform::json::ToText(*m_data, 2);
@@ -79,8 +82,13 @@ public:
             return false;
         }
         m_data = std::move(loaded);
+        OnDataSet();
         return true;
     }
+
+protected:
+    // Runs whenever a new record is set (after every successful load).
+    virtual void OnDataSet() {}
 
 private:
     std::shared_ptr<T> m_data = std::make_shared<T>();

@@ -1,0 +1,136 @@
+#include "core/modules/user/user.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+namespace core {
+
+User::~User() {
+    if (m_coinsSubscription) m_coinsSubscription->Dispose();
+}
+
+double User::CoinsCount() {
+    auto coins = GetItem<CoinsCurrency>();
+    return coins ? coins->Value() : 0.0;
+}
+
+void User::SetCoinsCount(double value) {
+    if (auto coins = GetItem<CoinsCurrency>()) coins->SetValue(value);
+}
+
+void User::OnDataSet() {
+    if (m_coinsSubscription) std::exchange(m_coinsSubscription, nullptr)->Dispose();
+    UserModel& record = Data();
+    record.Levels.EnsureDefaults();
+    // Amounts read from a document: the reactive value follows the stored amount.
+    for (auto& item : record.Items)
+        if (item) item->SetValue(item->Value());
+    auto coins = GetOrCreateItem<CoinsCurrency>();
+    m_coinsSubscription = coins->ReactiveValue().Subscribe([this](double value) { m_coinsCountReactive.SetValue(value); });
+    record.RefreshBonusTime();
+}
+
+std::shared_ptr<IItem> User::GetItem(const std::string& itemId) {
+    for (auto& item : Data().Items)
+        if (item && item->Id() == itemId) return item;
+    return nullptr;
+}
+
+void User::AddItem(const std::shared_ptr<IItem>& item, bool autoEquip, bool autoUnequip) {
+    if (!item) return;
+    std::shared_ptr<IItem> owned = item->Id() ? GetItem(*item->Id()) : nullptr;
+    if (owned) {
+        owned->SetValue(owned->Value() + item->Value());
+    } else {
+        Data().Items.push_back(item);
+        owned = item;
+        EventItemAdded.Raise(*item);
+    }
+    if (autoEquip && owned->IsEquipable()) EquipItem(owned, autoUnequip);
+}
+
+bool User::IsEquippedItem(const IItem& item) {
+    return std::any_of(Data().EquippedItems.begin(), Data().EquippedItems.end(),
+                       [&](const auto& equipped) { return equipped && equipped->Id() == item.Id(); });
+}
+
+std::shared_ptr<IItem> User::GetEquippedItem(const std::type_info& type) {
+    for (auto& item : Data().EquippedItems)
+        if (item && typeid(*item) == type) return item;
+    return nullptr;
+}
+
+void User::EquipItem(const std::string& itemId, bool unequipSameType) {
+    if (std::all_of(itemId.begin(), itemId.end(), [](unsigned char c) { return std::isspace(c); })) return;
+    EquipItem(GetItem(itemId), unequipSameType);
+}
+
+void User::EquipItem(const std::shared_ptr<IItem>& item, bool unequipSameType) {
+    if (!item) return;
+    std::shared_ptr<IItem> previous;
+    if (unequipSameType) {
+        previous = GetEquippedItem(typeid(*item));
+        if (previous) UnequipItem(previous);
+    }
+    Data().EquippedItems.push_back(item);
+    EventItemEquiped.Raise(*item);
+    if (previous) EventEquipedItemChanged.Raise(*previous, *item);
+}
+
+void User::UnequipItem(const std::shared_ptr<IItem>& item) {
+    if (!item || !item->Id()) return;
+    UnequipItem(*item->Id());
+}
+
+void User::UnequipItem(const std::string& itemId) {
+    auto& equipped = Data().EquippedItems;
+    equipped.erase(std::remove_if(equipped.begin(), equipped.end(),
+                                  [&](const auto& item) { return item && item->Id() == itemId; }),
+                   equipped.end());
+    if (EventItemUnequiped.HasSubscribers()) EventItemUnequiped.Raise(GetItem(itemId).get());
+}
+
+void User::IncAttemptsCount() {
+    UserModel& record = Data();
+    if (record.AttemptsLevel() == record.CurrentLevelIndex().Value()) {
+        record.SetAttemptsCount(record.AttemptsCount() + 1);
+    } else {
+        record.SetAttemptsLevel(record.CurrentLevelIndex().Value());
+        record.SetAttemptsCount(1);
+    }
+    Save();
+}
+
+void UserModelMigration::Execute(User& user) {
+    if (m_preferences.GetInt(MigratedKey, 0) != 0) return;
+    const std::string text = m_preferences.GetString(user.FullName());
+    if (!text.empty()) {
+        const nlohmann::json old = nlohmann::json::parse(text, nullptr, false);
+        auto intOf = [&](const char* name, int fallback) {
+            auto it = old.is_object() ? old.find(name) : old.end();
+            return it != old.end() && it->is_number_integer() ? it->get<int>() : fallback;
+        };
+        auto reactiveOf = [&](const char* name) {
+            auto it = old.is_object() ? old.find(name) : old.end();
+            if (it == old.end() || !it->is_object()) return 0;
+            auto value = it->find("Value");
+            return value != it->end() && value->is_number_integer() ? value->get<int>() : 0;
+        };
+        const int number = intOf("CurrentLevelNumber", -1);
+        if (number != -1) {
+            user.Load();
+            UserModel& record = user.Data();
+            record.SetCurrentLevelNumber(number);
+            record.CurrentLevelIndex().SetValue(reactiveOf("CurrentLevelIndex"));
+            record.CurrentSubLevel().SetValue(reactiveOf("CurrentSubLevel"));
+            record.SetAttemptsLevel(intOf("AttemptsLevel", -1));
+            record.SetAttemptsCount(intOf("AttemptsCount", 0));
+            user.Save();
+        }
+    }
+    m_preferences.SetInt(MigratedKey, 1);
+}
+
+}  // namespace core

@@ -1,0 +1,210 @@
+#include "core/modules/user/user.h"
+
+#include <gtest/gtest.h>
+
+#include "core/storage/data_commands.h"
+#include "core/storage/storage.h"
+#include "platform/di/container.h"
+#include "support/memory_preferences.h"
+#include "support/test_commands.h"
+
+namespace core {
+namespace {
+
+class Skin final : public Item {
+public:
+    Skin() : Item(true) {}
+    explicit Skin(std::string id) : Item(true) {
+        SetId(std::move(id));
+        SetValue(1.0);
+    }
+    std::shared_ptr<IItem> Clone() const override { return std::make_shared<Skin>(*this); }
+    template <class V>
+    void Visit(V& v) {
+        Item::Visit(v);
+    }
+};
+inline const platform::json::TypeRegistration<Skin, Item, IItem> kSkinType{"Tests.User.Skin", "Tests"};
+
+class Frame final : public Item {
+public:
+    Frame() : Item(true) {}
+    explicit Frame(std::string id) : Item(true) { SetId(std::move(id)); }
+    std::shared_ptr<IItem> Clone() const override { return std::make_shared<Frame>(*this); }
+    template <class V>
+    void Visit(V& v) {
+        Item::Visit(v);
+    }
+};
+inline const platform::json::TypeRegistration<Frame, Item, IItem> kFrameType{"Tests.User.Frame", "Tests"};
+
+class UserTest : public ::testing::Test {
+protected:
+    UserTest() {
+        m_c.Bind<platform::prefs::IPreferences>().FromUnownedInstance(m_prefs);
+        m_c.Bind<IStorage>().To<Storage>().AsSingle();
+        m_c.BindFactory<LoadDataCommand::Factory>();
+        m_c.BindFactory<SaveDataCommand::Factory>();
+        DataModelBinding::BindData<User>(m_c);
+    }
+    User& LoadedUser() {
+        User& user = m_c.Resolve<User>();
+        user.Load();
+        return user;
+    }
+    std::string Document() { return m_prefs.GetString("Modules.Core.Modules.Scripts.Model.User.User"); }
+
+    test::MemoryPreferences m_prefs;
+    platform::di::Container m_c;
+};
+
+TEST_F(UserTest, AFreshInstallStoresTheDefaultsThenAddsTheCoinsInMemory) {
+    User& user = LoadedUser();
+    EXPECT_TRUE(user.JustCreate());
+    const nlohmann::json stored = nlohmann::json::parse(Document());
+    EXPECT_TRUE(stored["Items"].empty());
+    EXPECT_FALSE(stored.contains("Id"));
+    const auto& bundle = stored["LevelsData"]["BundlesProgress"]["default_levels"];
+    EXPECT_EQ(bundle["CurrentLevelNumber"], 1);
+    EXPECT_EQ(bundle["CurrentLevelIndex"]["Value"], 0);
+    EXPECT_EQ(bundle["AttemptsLevelIndex"], -1);
+    EXPECT_EQ(bundle["AttemptsCount"], 1);
+    ASSERT_NE(user.GetItem<CoinsCurrency>(), nullptr);
+    EXPECT_EQ(user.CoinsCount(), 0.0);
+
+    user.Save();
+    const nlohmann::json saved = nlohmann::json::parse(Document());
+    ASSERT_EQ(saved["Items"].size(), 1u);
+    EXPECT_EQ(saved["Items"][0]["$type"], "Modules.Core.Modules.Scripts.Model.Item.Currency.CoinsCurrency, Zantor.Core.Modules");
+    EXPECT_EQ(saved["Items"][0]["Id"], "Coins");
+    EXPECT_EQ(saved["Items"][0]["ReactiveValue"]["HasValue"], true);
+}
+
+TEST_F(UserTest, CoinsMergeAndTheReactiveCountFollows) {
+    User& user = LoadedUser();
+    double seen = -1;
+    auto sub = user.CoinsCountReactive().Subscribe([&](double v) { seen = v; });
+    user.SetCoinsCount(100);
+    EXPECT_EQ(seen, 100);
+    int added = 0;
+    user.EventItemAdded += [&](IItem&) { ++added; };
+    auto fifty = std::make_shared<CoinsCurrency>();
+    fifty->SetValue(50);
+    user.AddItem(fifty);
+    EXPECT_EQ(user.GetItems<CoinsCurrency>().size(), 1u);
+    EXPECT_EQ(user.CoinsCount(), 150);
+    EXPECT_EQ(seen, 150);
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(user.GetItem<AbstractCurrency>(), nullptr);  // exact class only
+    EXPECT_TRUE(user.Data().EquippedItems.empty());       // coins are never equipped
+    sub->Dispose();
+}
+
+TEST_F(UserTest, NewIdsAppendTheObjectAndEquipRulesHold) {
+    User& user = LoadedUser();
+    int added = 0, changed = 0;
+    user.EventItemAdded += [&](IItem&) { ++added; };
+    user.EventEquipedItemChanged += [&](IItem&, IItem&) { ++changed; };
+    auto red = std::make_shared<Skin>("red");
+    user.AddItem(red);
+    EXPECT_EQ(user.GetItem("red"), red);
+    EXPECT_EQ(added, 1);
+    user.AddItem(std::make_shared<Skin>("red"));
+    EXPECT_EQ(user.GetItem("red")->Value(), 2.0);
+    EXPECT_EQ(added, 1);
+
+    auto blue = std::make_shared<Skin>("blue");
+    const int changedBefore = changed;  // the merge above re-equipped red in its own place
+    user.AddItem(blue, true, true);     // replaces the equipped skin of the same class
+    EXPECT_EQ(changed, changedBefore + 1);
+    EXPECT_FALSE(user.IsEquippedItem(*red));
+    EXPECT_TRUE(user.IsEquippedItem(*blue));
+
+    auto frame = std::make_shared<Frame>("gold");
+    user.AddItem(frame, false);
+    user.EquipItem(frame, false);
+    user.EquipItem(frame, false);
+    EXPECT_EQ(std::count(user.Data().EquippedItems.begin(), user.Data().EquippedItems.end(), frame), 2);
+    user.UnequipItem("gold");
+    EXPECT_FALSE(user.IsEquippedItem(*frame));
+    user.EquipItem(frame);
+    user.EquipItem(frame);  // the default first removes the equipped item of its class
+    EXPECT_EQ(std::count(user.Data().EquippedItems.begin(), user.Data().EquippedItems.end(), frame), 1);
+    user.EquipItem(std::string("  "));
+    user.EquipItem(std::shared_ptr<IItem>());
+}
+
+TEST_F(UserTest, ItemsRoundTripAsTheirClasses) {
+    {
+        User& user = LoadedUser();
+        user.AddItem(std::make_shared<Skin>("red"));
+        user.SetCoinsCount(12.5);
+        user.Save();
+    }
+    platform::di::Container second;
+    second.Bind<platform::prefs::IPreferences>().FromUnownedInstance(m_prefs);
+    second.Bind<IStorage>().To<Storage>().AsSingle();
+    second.BindFactory<LoadDataCommand::Factory>();
+    second.BindFactory<SaveDataCommand::Factory>();
+    DataModelBinding::BindData<User>(second);
+    User& user = second.Resolve<User>();
+    user.Load();
+    EXPECT_FALSE(user.JustCreate());
+    EXPECT_EQ(user.CoinsCount(), 12.5);
+    EXPECT_EQ(user.CoinsCountReactive().Value(), 12.5);
+    ASSERT_NE(user.GetItem<Skin>(), nullptr);
+    ASSERT_EQ(user.Data().EquippedItems.size(), 1u);
+    EXPECT_NE(user.Data().EquippedItems[0], user.GetItem("red"));  // equal ids, distinct objects
+    EXPECT_TRUE(user.IsEquippedItem(*user.GetItem("red")));
+}
+
+TEST_F(UserTest, AttemptsCountOnTheSameLevelAndRestartOnTheNext) {
+    User& user = LoadedUser();
+    user.IncAttemptsCount();
+    EXPECT_EQ(user.Data().AttemptsCount(), 1);
+    user.IncAttemptsCount();
+    EXPECT_EQ(user.Data().AttemptsCount(), 2);
+    user.Data().CurrentLevelIndex().SetValue(1);
+    user.IncAttemptsCount();
+    EXPECT_EQ(user.Data().AttemptsCount(), 1);
+    EXPECT_NE(Document().find("\"AttemptsCount\": 1"), std::string::npos);  // saved by itself
+}
+
+TEST_F(UserTest, ADocumentWithoutLevelsGetsTheDefaultBundle) {
+    m_prefs.SetString("Modules.Core.Modules.Scripts.Model.User.User", R"({"PlayTime": 3, "LevelsData": {"BundlesProgress": {}}})");
+    User& user = LoadedUser();
+    EXPECT_EQ(user.Data().CurrentLevelNumber(), 1);
+    EXPECT_EQ(user.Data().CurrentLevelIndex().Value(), 0);
+    EXPECT_EQ(user.Data().PlayTime, 3.0f);
+}
+
+TEST_F(UserTest, NoBonusMeansZeroMultiplier) {
+    User& user = LoadedUser();
+    EXPECT_EQ(user.Data().GetBonusMultiplier(), 0.0f);
+    EXPECT_EQ(user.Data().GetBonusTime(10.0f), 0.0f);
+    EXPECT_FALSE(user.Data().IsBonusTimeActive.Value());
+}
+
+TEST_F(UserTest, MigrationCopiesAnOlderFlatSaveOnce) {
+    m_prefs.SetString("Modules.Core.Modules.Scripts.Model.User.User",
+                      R"({"CurrentLevelNumber": 5, "CurrentLevelIndex": {"Value": 4}, "CurrentSubLevel": {"Value": 1}, "AttemptsLevel": 4, "AttemptsCount": 3})");
+    User& user = m_c.Resolve<User>();
+    UserModelMigration migration(user, m_prefs);
+    migration.Execute(user);
+    EXPECT_EQ(user.Data().CurrentLevelNumber(), 5);
+    EXPECT_EQ(user.Data().CurrentLevelIndex().Value(), 4);
+    EXPECT_EQ(user.Data().AttemptsCount(), 3);
+    EXPECT_EQ(m_prefs.GetInt("UserProgressMigrated"), 1);
+    user.Data().SetCurrentLevelNumber(9);
+    migration.Execute(user);  // once per install
+    EXPECT_EQ(user.Data().CurrentLevelNumber(), 9);
+}
+
+TEST_F(UserTest, MigrationMarksItselfDoneWhenThereIsNothingToCopy) {
+    User& user = m_c.Resolve<User>();
+    UserModelMigration(user, m_prefs).Execute(user);
+    EXPECT_EQ(m_prefs.GetInt("UserProgressMigrated"), 1);
+}
+
+}  // namespace
+}  // namespace core
