@@ -59,6 +59,13 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+    // Engine::Instantiate asks each component of the source to add its copy to `target`
+    // (AddComponent plus its settings, no listeners or runtime state) and return true.
+    // There is no reflection, so by default a component is not cloneable: the clone goes
+    // without it and a warning names the class. A subclass of a cloneable class must
+    // override it too, or its clone is refused (the copy would be of the base type).
+    virtual bool CloneInto(GameObject& /*target*/) const { return false; }
+
 private:
     friend class Engine;
     GameObject* m_gameObject;

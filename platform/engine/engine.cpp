@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include "platform/common/type_name.h"
 #include "platform/log/log.h"
@@ -168,6 +169,55 @@ GameObject& Engine::CreateIn(Scene& scene, std::string name) {
     scene.m_roots.push_back(&go.m_transform);
     m_objects.push_back(std::move(object));
     return go;
+}
+
+Handle<GameObject> Engine::Instantiate(const GameObject& source, Transform* parent) {
+    // The whole source tree is listed first: `parent` may lie inside it, and the clone
+    // must not pick up its own new objects.
+    struct Item {
+        const GameObject* Source;
+        size_t Parent;  // index into the list; npos for the root
+    };
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<Item> items{{&source, kNone}};
+    for (size_t i = 0; i < items.size(); ++i)
+        for (Transform* child : items[i].Source->GetTransform().Children()) items.push_back({&child->GetGameObject(), i});
+
+    std::vector<Handle<GameObject>> copies;
+    copies.reserve(items.size());
+    Handle<GameObject> root;
+    {
+        AwakeBatch batch(*this);
+        for (const Item& item : items) {
+            const GameObject& from = *item.Source;
+            Transform* under = item.Parent == kNone ? parent : &copies[item.Parent]->GetTransform();
+            GameObject& copy = CreateGameObject(from.Name(), under);
+            copies.push_back(copy.GetHandle());
+            copy.SetTag(from.Tag());
+            copy.SetLayer(from.Layer());
+            const Transform& t = from.GetTransform();
+            copy.GetTransform().SetLocalPositionAndRotation(t.LocalPosition(), t.LocalRotation());
+            copy.GetTransform().SetLocalScale(t.LocalScale());
+            // Before any component is added, so an inactive source gives an inactive copy.
+            copy.SetActive(from.ActiveSelf());
+            for (size_t c = 0; c < from.ComponentCount(); ++c) {
+                const Component& original = *from.GetComponentAt(c);
+                const size_t before = copy.ComponentCount();
+                const bool cloned = original.CloneInto(copy);
+                Component* added = copy.GetComponentAt(before);
+                if (cloned && added && typeid(*added) == typeid(original)) {
+                    added->m_enabled = original.m_enabled;  // still batched: nothing ran yet
+                    continue;
+                }
+                while (copy.ComponentCount() > before) DestroyComponentNow(*copy.GetComponentAt(copy.ComponentCount() - 1));
+                Log::Warning(Str("Instantiate: ", DemangledName(typeid(original)), " on '", from.Name(),
+                                 "' cannot be cloned; the copy goes without it"));
+            }
+        }
+        root = copies.front();
+        if (root) m_templates->OnInstantiated.Raise(*root);
+    }
+    return root;
 }
 
 Handle<GameObject> Engine::Find(std::string_view name) const {

@@ -72,6 +72,13 @@ public:
     Handle<GameObject> Find(std::string_view name) const;
     void DontDestroyOnLoad(GameObject& object) { m_scenes->DontDestroyOnLoad(object); }
     size_t ObjectCount() const { return m_objects.size(); }
+    // Copies `source` and its whole subtree under `parent` (or as a root of the active
+    // scene): names, active flags, layers, tags, local position/rotation/scale, sibling
+    // order, enabled flags, and every component whose CloneInto copies it (the others are
+    // left out with a warning each). Like a template: the templates' OnInstantiated fires
+    // for the new root, then Awake/OnEnable run for what is active. References between
+    // objects are copied as they are, not remapped into the clone.
+    Handle<GameObject> Instantiate(const GameObject& source, Transform* parent = nullptr);
 
     // Services.
     const Time& GetTime() const { return m_time; }

@@ -32,7 +32,8 @@ public:
     // transform (or as a root of the active scene). Null handle for an unknown key.
     Handle<GameObject> Instantiate(std::string_view key, Transform* parent = nullptr);
 
-    // Raised for each new root after its builder ran and before Awake.
+    // Raised for each new root after its builder ran and before Awake; also for the
+    // root of each Engine::Instantiate clone, so injection reaches clones too.
     Signal<GameObject&> OnInstantiated;
 
 private:

@@ -17,6 +17,10 @@ public:
     explicit MeshFilter(const Bounds& meshBounds) : m_meshBounds(meshBounds) {}
     const Bounds& MeshBounds() const { return m_meshBounds; }
     void SetMeshBounds(const Bounds& bounds) { m_meshBounds = bounds; }
+    bool CloneInto(GameObject& target) const override {
+        target.AddComponent<MeshFilter>(m_meshBounds);
+        return true;
+    }
 
 private:
     Bounds m_meshBounds;
@@ -34,6 +38,15 @@ public:
     // The local box through the object's world matrix, as an axis-aligned box.
     Bounds WorldBounds() const;
 
+    bool CloneInto(GameObject& target) const override {
+        target.AddComponent<Renderer>().m_localBounds = m_localBounds;
+        return true;
+    }
+
+protected:
+    // For subclasses' CloneInto.
+    void CopyRendererTo(Renderer& target) const { target.m_localBounds = m_localBounds; }
+
 private:
     std::optional<Bounds> m_localBounds;
 };
@@ -46,6 +59,10 @@ public:
     const Bounds& BakedBounds() const { return m_bakedBounds; }
     void SetBakedBounds(const Bounds& bounds) { m_bakedBounds = bounds; }
     Bounds LocalBounds() const override { return m_bakedBounds; }
+    bool CloneInto(GameObject& target) const override {
+        CopyRendererTo(target.AddComponent<SkinnedMeshRenderer>(m_bakedBounds));
+        return true;
+    }
 
 private:
     Bounds m_bakedBounds;

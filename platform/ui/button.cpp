@@ -5,6 +5,11 @@
 
 namespace platform::ui {
 
+bool Button::CloneInto(GameObject& target) const {
+    target.AddComponent<Button>().m_interactable = m_interactable;
+    return true;
+}
+
 void Button::SetInteractable(bool value) {
     m_interactable = value;
     if (!value) m_pressed = false;

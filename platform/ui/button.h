@@ -25,6 +25,9 @@ public:
     void PointerUp();
     void PointerClick() { Click(); }
 
+    // Copies the interactable flag; listeners stay with the original.
+    bool CloneInto(GameObject& target) const override;
+
     Signal<> OnClick;
     Signal<> OnPointerDown;
     Signal<> OnPointerUp;

@@ -8,6 +8,15 @@
 
 namespace platform::ui {
 
+bool Canvas::CloneInto(GameObject& target) const {
+    auto& c = target.AddComponent<Canvas>();
+    c.m_sortOrder = m_sortOrder;
+    c.m_overrideSorting = m_overrideSorting;
+    c.m_renderMode = m_renderMode;
+    c.m_referenceResolution = m_referenceResolution;
+    return true;
+}
+
 namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;

@@ -48,6 +48,8 @@ public:
     // Enabled canvases on active objects, in the order they were enabled.
     static const std::vector<Canvas*>& ActiveCanvases();
 
+    bool CloneInto(GameObject& target) const override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

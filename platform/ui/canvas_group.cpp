@@ -6,6 +6,15 @@
 
 namespace platform::ui {
 
+bool CanvasGroup::CloneInto(GameObject& target) const {
+    auto& c = target.AddComponent<CanvasGroup>();
+    c.m_alpha = m_alpha;
+    c.m_interactable = m_interactable;
+    c.m_blocksRaycasts = m_blocksRaycasts;
+    c.m_ignoreParentGroups = m_ignoreParentGroups;
+    return true;
+}
+
 namespace {
 
 // Calls visit(group) for each enabled group from the object up, stopping after one

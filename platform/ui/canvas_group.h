@@ -25,6 +25,8 @@ public:
     static bool EffectiveInteractable(const GameObject& object);
     static bool EffectiveBlocksRaycasts(const GameObject& object);
 
+    bool CloneInto(GameObject& target) const override;
+
 private:
     float m_alpha = 1.0f;
     bool m_interactable = true;

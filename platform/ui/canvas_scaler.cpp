@@ -7,6 +7,13 @@
 
 namespace platform::ui {
 
+bool CanvasScaler::CloneInto(GameObject& target) const {
+    auto& c = target.AddComponent<CanvasScaler>();
+    c.m_referenceResolution = m_referenceResolution;
+    c.m_match = m_match;
+    return true;
+}
+
 void CanvasScaler::SetReferenceResolution(glm::vec2 resolution) {
     m_referenceResolution = {std::max(1.0f, resolution.x), std::max(1.0f, resolution.y)};
 }

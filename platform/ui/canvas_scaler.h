@@ -23,6 +23,8 @@ public:
     float ScaleFactor() const;
     static float ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match);
 
+    bool CloneInto(GameObject& target) const override;
+
 private:
     glm::vec2 m_referenceResolution{1080.0f, 1920.0f};
     float m_match = 0.0f;

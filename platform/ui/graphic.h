@@ -23,6 +23,11 @@ public:
 
 protected:
     Graphic() = default;
+    // For CloneInto of drawn elements: colour and raycast target.
+    void CopyGraphicTo(Graphic& target) const {
+        target.m_color = m_color;
+        target.m_raycastTarget = m_raycastTarget;
+    }
     // Assigns and bumps the version when the value differs.
     template <class T>
     bool Change(T& field, const T& value) {

@@ -24,6 +24,14 @@ public:
     // Clamped to [0, 1]; NaN counts as 0.
     void SetFillAmount(float amount) { Change(m_fillAmount, amount > 0.0f ? std::min(amount, 1.0f) : 0.0f); }
 
+    bool CloneInto(GameObject& target) const override {
+        auto& c = target.AddComponent<Image>(m_spriteKey);
+        CopyGraphicTo(c);
+        c.m_type = m_type;
+        c.m_fillAmount = m_fillAmount;
+        return true;
+    }
+
 private:
     std::string m_spriteKey;
     ImageType m_type = ImageType::Simple;

@@ -53,6 +53,13 @@ public:
     bool IgnoreLayout() const override { return m_ignoreLayout; }
     void SetIgnoreLayout(bool value) { m_ignoreLayout = value; }
 
+    bool CloneInto(GameObject& target) const override {
+        auto& c = target.AddComponent<LayoutElement>();
+        c.m_preferred = m_preferred;
+        c.m_ignoreLayout = m_ignoreLayout;
+        return true;
+    }
+
 private:
     glm::vec2 m_preferred{-1.0f, -1.0f};
     bool m_ignoreLayout = false;
@@ -76,6 +83,17 @@ public:
 
 protected:
     explicit LayoutGroup(bool horizontal) : m_horizontal(horizontal) {}
+    // For CloneInto of the concrete groups: every setting but the direction.
+    template <class Group>
+    bool CloneGroupInto(GameObject& target) const {
+        LayoutGroup& c = target.AddComponent<Group>();
+        c.m_padding = m_padding;
+        c.m_spacing = m_spacing;
+        c.m_alignment = m_alignment;
+        c.m_controlSize = m_controlSize;
+        c.m_forceExpand = m_forceExpand;
+        return true;
+    }
 
 private:
     bool m_horizontal;
@@ -89,11 +107,13 @@ private:
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
     HorizontalLayoutGroup() : LayoutGroup(true) {}
+    bool CloneInto(GameObject& target) const override { return CloneGroupInto<HorizontalLayoutGroup>(target); }
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     VerticalLayoutGroup() : LayoutGroup(false) {}
+    bool CloneInto(GameObject& target) const override { return CloneGroupInto<VerticalLayoutGroup>(target); }
 };
 
 class LayoutRebuilder {

@@ -5,6 +5,16 @@
 
 namespace platform::ui {
 
+bool RectTransform::CloneInto(GameObject& target) const {
+    auto& c = target.AddComponent<RectTransform>();
+    c.m_anchorMin = m_anchorMin;
+    c.m_anchorMax = m_anchorMax;
+    c.m_pivot = m_pivot;
+    c.m_anchoredPosition = m_anchoredPosition;
+    c.m_sizeDelta = m_sizeDelta;
+    return true;
+}
+
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     const glm::vec2 offsetMax = OffsetMax();
     m_sizeDelta = offsetMax - v;

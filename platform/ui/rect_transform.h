@@ -53,6 +53,8 @@ public:
     // The rect's size (same as GetWorldRect().Width/Height, without scale).
     glm::vec2 Size() const;
 
+    bool CloneInto(GameObject& target) const override;
+
 private:
     glm::vec2 m_anchorMin{0.5f, 0.5f};
     glm::vec2 m_anchorMax{0.5f, 0.5f};

@@ -5,6 +5,16 @@
 
 namespace platform::ui {
 
+bool Slider::CloneInto(GameObject& target) const {
+    auto& c = target.AddComponent<Slider>();
+    c.m_min = m_min;
+    c.m_max = m_max;
+    c.m_value = m_value;
+    c.m_wholeNumbers = m_wholeNumbers;
+    c.m_interactable = m_interactable;
+    return true;
+}
+
 float Slider::Clamp(float value) const {
     const float low = std::min(m_min, m_max);
     const float high = std::max(m_min, m_max);

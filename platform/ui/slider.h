@@ -32,6 +32,9 @@ public:
 
     Signal<float> OnValueChanged;
 
+    // Range, value and flags; listeners stay with the original.
+    bool CloneInto(GameObject& target) const override;
+
 private:
     float Clamp(float value) const;
     void Set(float value, bool notify);

@@ -26,6 +26,14 @@ public:
     TextAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TextAlignment alignment) { Change(m_alignment, alignment); }
 
+    bool CloneInto(GameObject& target) const override {
+        auto& c = target.AddComponent<Text>(m_text);
+        CopyGraphicTo(c);
+        c.m_fontSize = m_fontSize;
+        c.m_alignment = m_alignment;
+        return true;
+    }
+
 private:
     std::string m_text;
     int m_fontSize = 14;
