@@ -220,14 +220,15 @@ Handle<GameObject> Engine::Instantiate(const GameObject& source, Transform* pare
     return root;
 }
 
-Handle<GameObject> Engine::Find(std::string_view name) const {
-    const int count = m_scenes->SceneCount();
+Handle<GameObject> Engine::FindFirst(const std::function<bool(const GameObject&)>& match) const {
+    const SceneManager& scenes = *m_scenes;
+    const int count = scenes.SceneCount();
     for (int i = 0; i <= count; ++i) {
-        const Scene& scene = i < count ? m_scenes->GetSceneAt(i) : m_scenes->DontDestroyOnLoadScene();
+        const Scene& scene = i < count ? scenes.GetSceneAt(i) : scenes.DontDestroyOnLoadScene();
         for (GameObject* root : scene.GetRootGameObjects()) {
             GameObject* found = nullptr;
             root->VisitTree(false, [&](GameObject& go) {
-                if (go.Name() != name) return false;
+                if (!match(go)) return false;
                 found = &go;
                 return true;
             });
@@ -235,6 +236,14 @@ Handle<GameObject> Engine::Find(std::string_view name) const {
         }
     }
     return {};
+}
+
+Handle<GameObject> Engine::Find(std::string_view name) const {
+    return FindFirst([&](const GameObject& go) { return go.Name() == name; });
+}
+
+Handle<GameObject> Engine::FindWithTag(std::string_view tag) const {
+    return FindFirst([&](const GameObject& go) { return go.Tag() == tag; });
 }
 
 // ---------------------------------------------------------------- activation

@@ -17,6 +17,7 @@
 //  10. routines waiting on EndOfFrame
 //  11. deferred destroys (OnDisable, OnDestroy), then unloaded scenes are released
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ public:
     void DestroyImmediate(Component& component);
     // First active object with that name: loaded scenes in order, then DontDestroyOnLoad.
     Handle<GameObject> Find(std::string_view name) const;
+    // First active object with that tag, in the same order.
+    Handle<GameObject> FindWithTag(std::string_view tag) const;
     void DontDestroyOnLoad(GameObject& object) { m_scenes->DontDestroyOnLoad(object); }
     size_t ObjectCount() const { return m_objects.size(); }
     // Copies `source` and its whole subtree under `parent` (or as a root of the active
@@ -124,6 +127,7 @@ public:
     };
 
 private:
+    Handle<GameObject> FindFirst(const std::function<bool(const GameObject&)>& match) const;
     friend class GameObject;
     friend class Component;
     friend class Transform;

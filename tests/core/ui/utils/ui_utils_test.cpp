@@ -171,3 +171,30 @@ TEST(SubscribeToText, EachValueBecomesTheLabelsText) {
 
 }  // namespace
 }  // namespace core::ui
+
+#include "core/ui/utils/add_ui_camera_to_stack.h"
+
+namespace core::ui {
+namespace {
+
+TEST(AddUICameraToStack, TheTaggedUiCameraJoinsTheGameCamerasStackAsAnOverlay) {
+    platform::Engine engine;
+    auto& game = engine.CreateGameObject("GameCamera").AddComponent<platform::Camera>();
+    auto& uiObject = engine.CreateGameObject("UiCamera");
+    uiObject.SetTag("UiCamera");
+    auto& ui = uiObject.AddComponent<platform::Camera>();
+    auto& host = engine.CreateGameObject("stacker");
+    host.SetActive(false);
+    auto& stacker = host.AddComponent<AddUICameraToStack>();
+    stacker.m_cameraWithStack = game;
+    host.SetActive(true);  // created: Awake
+    ASSERT_EQ(game.Stack().size(), 1u);
+    EXPECT_EQ(game.Stack()[0].Get(), &ui);
+    EXPECT_EQ(ui.RenderType, platform::CameraRenderType::Overlay);
+    stacker.Destroy();
+    EXPECT_TRUE(game.Stack().empty());
+    EXPECT_EQ(ui.RenderType, platform::CameraRenderType::Base);
+}
+
+}  // namespace
+}  // namespace core::ui
