@@ -13,7 +13,10 @@ AudioManager::AudioManager(IAudioDatabase& database, AssetsProvider& assets, pla
                            platform::audio::IAudioBackend& backend, platform::rx::FrameScheduler* frames)
     : m_database(database), m_preferences(preferences), m_pool(backend), m_context{&assets, frames} {
     m_tick.Start(frames, [this](double dt) {
-        if (m_cooldown > 0.0f) m_cooldown = std::max(0.0f, m_cooldown - static_cast<float>(dt));
+        if (m_cooldown <= 0.0f) return;
+        m_cooldown -= static_cast<float>(dt);
+        // Frame deltas rarely add up exactly: what is left below a microsecond has run out.
+        if (m_cooldown < 1e-6f) m_cooldown = 0.0f;
     });
     if ((m_engine = platform::Engine::Current()))
         m_pauseToken = m_engine->OnApplicationPause += [this](bool paused) { OnApplicationPause(paused); };
