@@ -1,6 +1,7 @@
 #include "core/installers/core_installers.h"
 
 #include "core/addressables/assets_provider.h"
+#include "core/audio/vibration_manager.h"
 #include "core/contracts/action_command.h"
 #include "core/contracts/i_analytics.h"
 #include "core/contracts/macro_command.h"
@@ -19,6 +20,7 @@
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
 #include "platform/di/signal_bus_installer.h"
+#include "platform/haptics/null_haptics.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
@@ -131,6 +133,9 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     platform::di::DeclareSignal<ShowModuleSignal>(c).OptionalSubscriber();
     platform::di::DeclareSignal<HideModuleSignal>(c).OptionalSubscriber();
     c.Bind<UserModelMigration>().AsSingle().NonLazy();
+    // Headless haptics until a device backend is bound.
+    c.Bind<platform::haptics::IHaptics>().To<platform::haptics::NullHaptics>().AsSingle();
+    c.Bind<VibrationManager>().AsSingle();
 }
 
 void LoaderConfigs::InstallBindings(platform::di::Container& c) {
