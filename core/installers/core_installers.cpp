@@ -1,6 +1,9 @@
 #include "core/installers/core_installers.h"
 
 #include "core/addressables/assets_provider.h"
+#include "core/ads/ads_inited_signal.h"
+#include "core/ads/ads_state_checker.h"
+#include "core/ads/zantor_ads_simulator.h"
 #include "core/contracts/action_command.h"
 #include "core/contracts/i_analytics.h"
 #include "core/contracts/macro_command.h"
@@ -55,6 +58,11 @@ void CoreInstaller::InstallBindings(platform::di::Container& c) {
     c.Bind<IStorage>().To<Storage>().AsSingle();
     c.BindFactory<ActionCommand::Factory>();
     c.Bind<IAnalytics>().To<ZantorAnalitycsDummy>().AsCached();
+    // Ads defaults until the service installers bind a real network.
+    c.Bind<ZantorAdsSimulationConfig>().FromInstance(std::make_shared<ZantorAdsSimulationConfig>());
+    c.Bind<IAds>().To<ZantorAdsSimulator>().AsCached();
+    c.Bind<IAdsStateChecker>().To<AdsStateChecker>().AsSingle();
+    platform::di::DeclareSignal<AdsInitedSignal>(c).OptionalSubscriber();
 }
 
 void CoreLoadingInstaller::InstallBindings(platform::di::Container& c) {
