@@ -3,6 +3,7 @@
 #include "core/addressables/assets_provider.h"
 #include "core/ads/ads_inited_signal.h"
 #include "core/ads/ads_state_checker.h"
+#include "core/ads/ads_state_checker_ui.h"
 #include "core/ads/zantor_ads_simulator.h"
 #include "core/contracts/action_command.h"
 #include "core/contracts/i_analytics.h"
@@ -136,6 +137,8 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     c.BindFactory<HideLoadingOperation::Factory>();
     platform::di::DeclareSignal<ShowModuleSignal>(c).OptionalSubscriber();
     platform::di::DeclareSignal<HideModuleSignal>(c).OptionalSubscriber();
+    // The meta game's gate also tells the player when no video is available.
+    c.Rebind<IAdsStateChecker>().To<AdsStateCheckerUi>().AsSingle();
 }
 
 void LoaderConfigs::InstallBindings(platform::di::Container& c) {
