@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ads/abstract_ad_manager.h"
+#include "core/ads/cross_platform_key.h"
 #include "platform/log/log.h"
 #include "tests/core/ads/ads_test_support.h"
 
@@ -345,6 +346,20 @@ TEST_F(AdManagerTest, BannerLoadsFirstThenShows) {
     ads.BannerAdLoadedEvent();
     EXPECT_TRUE(ads.DisplayBanner());
     EXPECT_EQ(ads.BannerShows, 1);
+}
+
+}  // namespace
+}  // namespace core::test
+
+
+namespace core::test {
+namespace {
+
+TEST(CrossPlatformKeyTest, PicksThePlatformsKey) {
+    const CrossPlatformKey key{"droid", "ios"};
+    EXPECT_EQ(key.GetKey(true), "droid");
+    EXPECT_EQ(key.GetKey(false), "ios");
+    EXPECT_EQ(key.GetKey(), CrossPlatformKey::IsAndroid() ? "droid" : "ios");
 }
 
 }  // namespace
