@@ -1,6 +1,10 @@
 #include "core/installers/core_installers.h"
 
 #include "core/addressables/assets_provider.h"
+#include "core/ads/ads_inited_signal.h"
+#include "core/ads/ads_state_checker.h"
+#include "core/ads/ads_state_checker_ui.h"
+#include "core/ads/zantor_ads_simulator.h"
 #include "core/audio/vibration_manager.h"
 #include "core/contracts/action_command.h"
 #include "core/contracts/i_analytics.h"
@@ -58,6 +62,11 @@ void CoreInstaller::InstallBindings(platform::di::Container& c) {
     c.Bind<IStorage>().To<Storage>().AsSingle();
     c.BindFactory<ActionCommand::Factory>();
     c.Bind<IAnalytics>().To<ZantorAnalitycsDummy>().AsCached();
+    // Ads defaults until the service installers bind a real network.
+    c.Bind<ZantorAdsSimulationConfig>().FromInstance(std::make_shared<ZantorAdsSimulationConfig>());
+    c.Bind<IAds>().To<ZantorAdsSimulator>().AsCached();
+    c.Bind<IAdsStateChecker>().To<AdsStateChecker>().AsSingle();
+    platform::di::DeclareSignal<AdsInitedSignal>(c).OptionalSubscriber();
 }
 
 void CoreLoadingInstaller::InstallBindings(platform::di::Container& c) {
@@ -132,6 +141,8 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     c.BindFactory<HideLoadingOperation::Factory>();
     platform::di::DeclareSignal<ShowModuleSignal>(c).OptionalSubscriber();
     platform::di::DeclareSignal<HideModuleSignal>(c).OptionalSubscriber();
+    // The meta game's gate also tells the player when no video is available.
+    c.Rebind<IAdsStateChecker>().To<AdsStateCheckerUi>().AsSingle();
     c.Bind<UserModelMigration>().AsSingle().NonLazy();
     // Headless haptics until a device backend is bound.
     c.Bind<platform::haptics::IHaptics>().To<platform::haptics::NullHaptics>().AsSingle();
