@@ -5,6 +5,7 @@
 #include "app/main_module.h"
 #include "core/loading/core_loader.h"
 #include "core/loading/startup_scene.h"
+#include "core/audio/audio_installer.h"
 #include "core/ui/ui_installer.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
@@ -58,6 +59,14 @@ bool GameApp::Start() {
 
     core::UIInstaller::RegisterDefaultTemplates(m_engine->GetTemplates());
     m_project->Installers().push_back(std::make_shared<core::UIInstaller>());
+    std::shared_ptr<core::AudioDatabase> sounds;
+    if (m_resources->Exists(core::AudioInstaller::DatabaseResource)) {
+        auto text = m_resources->Load(core::AudioInstaller::DatabaseResource);
+        const nlohmann::json document = nlohmann::json::parse(text.value_or(""), nullptr, false);
+        if (document.is_object()) sounds = core::AudioDatabase::FromJson(document);
+        else platform::Log::Error("The sound database is not a JSON object");
+    }
+    m_project->Installers().push_back(std::make_shared<core::AudioInstaller>(sounds));
 
     try {
         m_project->RunHooks();

@@ -135,3 +135,24 @@ TEST_F(GameAppTest, AFirstSceneStartupHandsOverToSceneOne) {
 }
 
 }  // namespace
+
+#include "core/contracts/i_ads.h"
+#include "core/contracts/i_audio_manager.h"
+#include "core/modules/user/user.h"
+
+namespace {
+
+TEST_F(GameAppTest, TheGameServesAudioAdsAndTheUser) {
+    app::GameApp game(Options());
+    RunStartup(game);
+    auto& c = game.Project().Container();
+    EXPECT_NE(c.TryResolve<core::IAudioManager>(), nullptr);
+    EXPECT_NE(c.TryResolve<core::IAds>(), nullptr);
+    EXPECT_NE(c.TryResolve<core::IAdsStateChecker>(), nullptr);
+    auto& user = c.Resolve<core::User>();
+    EXPECT_TRUE(user.JustCreate());
+    EXPECT_NE(user.GetItem<core::CoinsCurrency>(), nullptr);
+    c.Resolve<core::IAudioManager>().PlaySound("unknown");  // refused with a warning, nothing else
+}
+
+}  // namespace
