@@ -147,6 +147,11 @@ void AbstractAdManager::TryShowRewardedVideo(Callback onClosed, Callback onFinis
         return;
     }
 
+    // Looked up before the gate is marked busy: a failed lookup must not leave every later
+    // rewarded video refused.
+    AdCooldown* cooldown = GetAdCooldown(AdType::Reward, cooldownId);
+    if (!cooldown) throw std::runtime_error("Can't find cooldown config for reward video");
+
     m_adsStateChecker.SetIsUnderShowing(true);
     IAdsStateChecker& gate = m_adsStateChecker;
     auto ended = [&gate] { gate.RewardVideoCallback(); };
@@ -165,9 +170,6 @@ void AbstractAdManager::TryShowRewardedVideo(Callback onClosed, Callback onFinis
         return;
     }
 
-    AdCooldown* cooldown = GetAdCooldown(AdType::Reward, cooldownId);
-    if (!cooldown) throw std::runtime_error("Can't find cooldown config for reward video");
-
     if (cooldown->CooldownCompleted() && IsRewardedVideoReady()) {
         m_placement = placement;
         m_onRewardedVideoAdClosedCommonAction = std::move(onClosed);
@@ -175,6 +177,7 @@ void AbstractAdManager::TryShowRewardedVideo(Callback onClosed, Callback onFinis
         m_onRewardedVideoAdCanceledAction = std::move(onCanceled);
         m_onRewardedVideoAdErrorAction = std::move(onError);
         m_currentCooldown = cooldown->Config().Id();
+        m_rewardedOutcomeDone = false;
         SendEvent("ad_rewarded_start", placement);
         ShowRewardedVideo();
         return;
@@ -197,6 +200,8 @@ void AbstractAdManager::RewardedVideoAdOpenedEvent() {
 void AbstractAdManager::RewardedVideoAdClickedEvent() { EventRewardedVideoAdClicked.Raise(); }
 
 void AbstractAdManager::RewardedVideoAdRewardedEvent() {
+    // One outcome per request: a reward reported after an early close pays nothing.
+    if (m_rewardedOutcomeDone) return;
     m_rewardedVideoAdRewarded = true;
     SendEvent("ad_rewarded_show", m_placement);
     RunOnce(m_onRewardedVideoAdFinishedSuccessAction);
@@ -208,7 +213,9 @@ void AbstractAdManager::RewardedVideoAdClosedEvent() {
     RestartCurrentCooldown();
     RunOnce(m_onRewardedVideoAdClosedCommonAction);
     EventRewardedVideoAdClosed.Raise();
-    if (!m_rewardedVideoAdRewarded) {
+    if (!m_rewardedVideoAdRewarded && !m_rewardedOutcomeDone) {
+        m_rewardedOutcomeDone = true;
+        m_onRewardedVideoAdFinishedSuccessAction = nullptr;
         SendEvent("ad_rewarded_cancel", m_placement);
         RunOnce(m_onRewardedVideoAdCanceledAction);
         EventRewardedVideoAdCanceled.Raise();
@@ -216,6 +223,8 @@ void AbstractAdManager::RewardedVideoAdClosedEvent() {
 }
 
 void AbstractAdManager::RewardedVideoAdShowFailedEvent(const std::string& errorCode) {
+    m_rewardedOutcomeDone = true;
+    m_onRewardedVideoAdFinishedSuccessAction = nullptr;
     OnAdFailedEvent("ad_rewarded_fail", errorCode, m_placement);
     RunOnce(m_onRewardedVideoAdErrorAction, errorCode);
     EventRewardedVideoAdShowFailed.Raise();

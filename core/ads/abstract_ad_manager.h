@@ -110,6 +110,7 @@ protected:
     std::string m_currentCooldown;
     bool m_isBannerLoaded = false;
     bool m_rewardedVideoAdRewarded = false;
+    bool m_rewardedOutcomeDone = false;  // the current request has been answered
     int m_interstitialReloadAttempts = 0;
 
 private:

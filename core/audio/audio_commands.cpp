@@ -70,7 +70,10 @@ void AudioCommand::OnClip(std::shared_ptr<const AudioClip> clip) {
     m_endWatch.Start(m_context.Frames, [this, weak, samples](double) {
         auto self = weak.lock();
         if (!self) return;
-        if (m_config && !m_config->Loop && m_source->TimeSamples() >= samples && !m_source->IsPaused()) StopPlaying();
+        // The end: stopped without being paused (a source may stop or rewind at its end), or
+        // the position at or past the clip's last sample.
+        if (!m_config || m_config->Loop || m_source->IsPaused()) return;
+        if (!m_source->IsPlaying() || m_source->TimeSamples() >= samples) StopPlaying();
     });
 }
 

@@ -364,3 +364,27 @@ TEST(CrossPlatformKeyTest, PicksThePlatformsKey) {
 
 }  // namespace
 }  // namespace core::test
+
+namespace core::test {
+namespace {
+
+TEST_F(AdManagerTest, AFailedCooldownLookupLeavesTheGateFree) {
+    auto& ads = Network();
+    ads.StopCooldowns(AdType::Reward);
+    ScopedLogCapture cap;
+    EXPECT_THROW(ads.TryShowRewardedVideo({}, {}, {}, {}, "shop", "inter"), std::runtime_error);
+    EXPECT_FALSE(gate.UnderShowing);
+}
+
+TEST_F(AdManagerTest, ARewardReportedAfterAnEarlyCloseDoesNotPayOut) {
+    auto& ads = Network();
+    ads.StopCooldowns(AdType::Reward);
+    RequestRewarded();
+    ads.RewardedVideoAdOpenedEvent();
+    ads.RewardedVideoAdClosedEvent();
+    ads.RewardedVideoAdRewardedEvent();  // late report from the network
+    EXPECT_EQ(log, (std::vector<std::string>{"closed", "canceled"}));
+}
+
+}  // namespace
+}  // namespace core::test
