@@ -252,3 +252,23 @@ TEST_F(AudioManagerTest, MuteOnPauseRestoresTheSwitchesAsTheyWere) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST_F(AudioManagerTest, ASourceThatStopsOnItsOwnEndsItsSound) {
+    int stops = 0;
+    auto info = Play("tap", 1.0f, 0.0f, {}, [&] { ++stops; });
+    ASSERT_TRUE(info);
+    Frames(2);
+    auto* source = Manager().GetSourceSound("tap");
+    ASSERT_TRUE(source);
+    source->Stop();  // stopped (and rewound) before the position reached the end
+    Frames(2);
+    EXPECT_TRUE(info->IsCompleted());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(Manager().Pool().CountInactive(), Manager().Pool().CountAll());
+}
+
+}  // namespace
+}  // namespace core
