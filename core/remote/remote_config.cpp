@@ -205,6 +205,18 @@ int RemoteConfigExtensions::SetJson(RemoteConfig& config, const std::string& fie
     return taken;
 }
 
+int RemoteConfigExtensions::MapOntoLoaded(const std::vector<std::pair<std::string, std::string>>& values) {
+    int taken = 0;
+    const std::vector<RemoteConfig*> configs = RemoteConfig::Loaded();
+    for (RemoteConfig* config : configs) {
+        const RemoteFields fields = MarkedFields(*config);
+        for (const auto& [key, value] : values)
+            for (const auto& field : fields.All())
+                if (field.Name() == key && field.TrySet(value)) ++taken;
+    }
+    return taken;
+}
+
 std::string RemoteConfig::GetConfigJson() {
     std::string text;
     for (const auto& [key, value] : RemoteConfigExtensions::GetRemappedData(*this)) text += key + " - " + value + " \n";

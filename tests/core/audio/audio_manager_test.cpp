@@ -272,3 +272,29 @@ TEST_F(AudioManagerTest, ASourceThatStopsOnItsOwnEndsItsSound) {
 
 }  // namespace
 }  // namespace core
+
+#include "core/audio/button_click_sound.h"
+
+namespace core {
+namespace {
+
+TEST_F(AudioManagerTest, AButtonWithAClickSoundPlaysItOnEveryClick) {
+    AudioManager& manager = Manager();
+    platform::Engine engine;                                // holds the button
+    platform::rx::FrameScheduler::SetCurrent(&m_frames);  // the sounds keep the test's clock
+    auto& object = engine.CreateGameObject("button");
+    auto& button = object.AddComponent<platform::ui::Button>();
+    auto& sound = object.AddComponent<ButtonClickSound>();
+    sound.soundName = "tap";
+    sound.SetAudioManager(&manager);
+    // The listener is added when the component is created.
+    EXPECT_TRUE(button.Click());
+    for (int i = 0; i < 3 && !manager.IsPlayingSound("tap"); ++i) Frames();
+    EXPECT_TRUE(manager.IsPlayingSound("tap"));
+    engine.Destroy(object);
+    engine.Step(0.05f);
+    platform::rx::FrameScheduler::SetCurrent(&m_frames);
+}
+
+}  // namespace
+}  // namespace core

@@ -126,3 +126,23 @@ TEST(RemoteConfig, TwoFieldsWithOneKeyAreAnErrorOfTheMap) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST(RemoteConfig, RemoteValuesReachEveryLoadedConfig) {
+    CooldownConfig a, b;
+    b.m_title = "y";
+    {
+        CooldownConfig gone;
+        EXPECT_EQ(std::count(RemoteConfig::Loaded().begin(), RemoteConfig::Loaded().end(), &gone), 1);
+    }
+    const int taken = RemoteConfigExtensions::MapOntoLoaded({{"title", "\"remote\""}, {"levels", "[7]"}});
+    EXPECT_GE(taken, 4);
+    EXPECT_EQ(a.m_title, "remote");
+    EXPECT_EQ(b.m_title, "remote");
+    EXPECT_EQ(b.m_levels, std::vector<int>{7});
+}
+
+}  // namespace
+}  // namespace core

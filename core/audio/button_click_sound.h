@@ -1,0 +1,39 @@
+#pragma once
+// Plays a configured sound on every click of the button on its object.
+
+#include <string>
+
+#include "core/contracts/i_audio_manager.h"
+#include "core/ui/injected_template.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+
+namespace core {
+
+class ButtonClickSound : public platform::Component, public IInjectableComponent {
+public:
+    std::string soundName;
+
+    void Construct(platform::di::Container& container) override { m_audioManager = container.TryResolve<IAudioManager>(); }
+    void SetAudioManager(IAudioManager* audioManager) { m_audioManager = audioManager; }
+
+protected:
+    void Awake() override {
+        if (auto* button = GetComponent<platform::ui::Button>()) {
+            m_button = *button;
+            m_listener = button->OnClick += [this] {
+                if (m_audioManager) m_audioManager->PlaySound(soundName, 1.0f, 0.0f, std::string(), nullptr);
+            };
+        }
+    }
+    void OnDestroy() override {
+        if (auto* button = m_button.Get()) button->OnClick -= m_listener;
+    }
+
+private:
+    IAudioManager* m_audioManager = nullptr;
+    platform::Ref<platform::ui::Button> m_button;
+    platform::SignalToken m_listener = 0;
+};
+
+}  // namespace core
