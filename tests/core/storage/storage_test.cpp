@@ -1,39 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include "core/contracts/action_command.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
 #include "platform/json/type_registry.h"
 #include "platform/log/log.h"
+#include "support/memory_preferences.h"
 #include "support/test_commands.h"
 
 namespace core {
 namespace {
-
-// Keys to strings only: what the storage uses.
-class StringPreferences : public platform::prefs::IPreferences {
-public:
-    bool HasKey(std::string_view key) const override { return Values.count(std::string(key)) > 0; }
-    void DeleteKey(std::string_view key) override { Values.erase(std::string(key)); }
-    void DeleteAll() override { Values.clear(); }
-    std::string GetString(std::string_view key, std::string_view def) const override {
-        auto it = Values.find(std::string(key));
-        return it == Values.end() ? std::string(def) : it->second;
-    }
-    int GetInt(std::string_view, int def) const override { return def; }
-    float GetFloat(std::string_view, float def) const override { return def; }
-    void SetString(std::string_view key, std::string_view value) override { Values[std::string(key)] = value; }
-    void SetInt(std::string_view, int) override {}
-    void SetFloat(std::string_view, float) override {}
-    bool Save() override {
-        ++Saves;
-        return true;
-    }
-    std::map<std::string, std::string> Values;
-    int Saves = 0;
-};
 
 struct Item {
     virtual ~Item() = default;
@@ -90,20 +67,19 @@ protected:
         return log.Last;
     }
 
-    StringPreferences m_prefs;
+    test::MemoryPreferences m_prefs;
     platform::di::Container m_container;
 };
 
 TEST_F(StorageTest, FirstRunSavesDefaultsThenReadsThemBack) {
     EXPECT_EQ(RunLoad(), true);
     EXPECT_TRUE(Model().JustCreate());
-    ASSERT_TRUE(m_prefs.Values.count("Test.Storage.ProgressModel"));
-    EXPECT_EQ(m_prefs.Values["Test.Storage.ProgressModel"], "{\n  \"Items\": [],\n  \"Level\": 1\n}");
+    ASSERT_TRUE(m_prefs.HasKey("Test.Storage.ProgressModel"));
+    EXPECT_EQ(m_prefs.GetString("Test.Storage.ProgressModel"), "{\n  \"Items\": [],\n  \"Level\": 1\n}");
 }
 
 TEST_F(StorageTest, SecondRunLoadsTheSavedRecord) {
-    m_prefs.Values["Test.Storage.ProgressModel"] =
-        R"({"Level": 7, "Items": [{"$type": "Test.Coins, Tests", "Id": "Coins", "Value": 12.5}]})";
+    m_prefs.SetString("Test.Storage.ProgressModel", R"({"Level": 7, "Items": [{"$type": "Test.Coins, Tests", "Id": "Coins", "Value": 12.5}]})");
     Progress* before = &Model().Data();
     EXPECT_EQ(RunLoad(), true);
     EXPECT_FALSE(Model().JustCreate());
@@ -116,12 +92,12 @@ TEST_F(StorageTest, SecondRunLoadsTheSavedRecord) {
     // Saved again: the element's class differs from the declared one, so "$type" is written.
     Model().Data().Name = "pencils";
     Model().Save();
-    EXPECT_NE(m_prefs.Values["Test.Storage.ProgressModel"].find("\"$type\": \"Test.Coins, Tests\""), std::string::npos);
-    EXPECT_NE(m_prefs.Values["Test.Storage.ProgressModel"].find("\"Name\": \"pencils\""), std::string::npos);
+    EXPECT_NE(m_prefs.GetString("Test.Storage.ProgressModel").find("\"$type\": \"Test.Coins, Tests\""), std::string::npos);
+    EXPECT_NE(m_prefs.GetString("Test.Storage.ProgressModel").find("\"Name\": \"pencils\""), std::string::npos);
 }
 
 TEST_F(StorageTest, EmptyStringCountsAsAbsent) {
-    m_prefs.Values["Test.Storage.ProgressModel"] = "";
+    m_prefs.SetString("Test.Storage.ProgressModel", "");
     EXPECT_EQ(RunLoad(), true);
     EXPECT_TRUE(Model().JustCreate());
 }
@@ -136,15 +112,15 @@ class UnreadableDocument : public StorageTest, public ::testing::WithParamInterf
 
 TEST_P(UnreadableDocument, IsLoggedKeptAsideAndTheDefaultsStay) {
     platform::ScopedLogCapture capture;
-    m_prefs.Values["Test.Storage.ProgressModel"] = GetParam().Text;
+    m_prefs.SetString("Test.Storage.ProgressModel", GetParam().Text);
     EXPECT_EQ(RunLoad(), false);
     EXPECT_FALSE(Model().JustCreate());
     EXPECT_EQ(Model().Data().Level, 1);
     EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error,
                                    "Error on load Test.Storage.ProgressModel by key 'Test.Storage.ProgressModel': "),
               1u);
-    EXPECT_EQ(m_prefs.Values["Test.Storage.ProgressModel.corrupt"], GetParam().Text);
-    EXPECT_GE(m_prefs.Saves, 1);
+    EXPECT_EQ(m_prefs.GetString("Test.Storage.ProgressModel.corrupt"), GetParam().Text);
+    EXPECT_GE(m_prefs.SaveCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, UnreadableDocument,
