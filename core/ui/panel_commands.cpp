@@ -4,7 +4,6 @@
 
 #include "core/ui/injected_template.h"
 #include "core/ui/panel_layer.h"
-#include "core/ui/panel_tweens.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_panel.h"
 #include "platform/anim/animator.h"
@@ -103,8 +102,8 @@ bool ShowPanelCommand::Check() {
     UIPanel* panel = Panel();
     if (m_canceled) {
         if (panel) {
+            // Tweens linked to the panel's objects end with them when it is unloaded.
             if (PanelLayer* layer = m_panelLayer.Get()) layer->RemovePanel(*panel);
-            PanelTween::KillAll(panel->GetGameObject());
         }
         Complete(false);
         return true;
