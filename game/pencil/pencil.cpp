@@ -1,0 +1,265 @@
+#include "game/pencil/pencil.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/contracts/i_audio_manager.h"
+#include "game/pencil/pencil_haptics.h"
+#include "game/pencil/pencil_layers.h"
+#include "game/pencil/pencil_model.h"
+#include "game/pencil/pencil_settings.h"
+#include "game/player/player_controller.h"
+#include "platform/log/log.h"
+#include "platform/tween/tweens.h"
+
+namespace game::pencil {
+
+namespace {
+constexpr float kFinishRotateTime = 0.2f;
+constexpr float kAddAnimationTime = 0.5f;
+constexpr float kAddAnimationDelay = 0.5f;
+constexpr float kMinBrokenVectorLength = 0.00001f;
+}  // namespace
+
+Pencil::Pencil(PencilDesc desc) : m_desc(desc) {}
+
+void Pencil::SetParts(PencilModel* defaultModel, platform::Transform* modelRoot, platform::GameObject* fxUpgrade) {
+    m_defaultPencilModel = defaultModel;
+    m_pencilModelRoot = modelRoot ? modelRoot->GetGameObject().GetHandle() : platform::Handle<platform::GameObject>{};
+    m_fxUpgrade = fxUpgrade ? fxUpgrade->GetHandle() : platform::Handle<platform::GameObject>{};
+}
+
+void Pencil::Construct(platform::di::Container& container) {
+    m_looks = container.TryResolve<PencilLooks>();
+    m_settings = container.TryResolve<PencilSettings>();
+    m_haptics = container.TryResolve<PencilHaptics>();
+    m_audio = container.TryResolve<core::IAudioManager>();
+}
+
+void Pencil::Awake() {
+    if (!m_defaultPencilModel) m_defaultPencilModel = GetGameObject().GetComponentInChildren<PencilModel>(true);
+    if (!m_pencilModelRoot) {
+        PencilModel* model = m_defaultPencilModel.Get();
+        platform::Transform* parent = model ? model->GetTransform().Parent() : nullptr;
+        m_pencilModelRoot = parent ? parent->GetGameObject().GetHandle() : GetGameObject().GetHandle();
+    }
+    m_currentState = State::LevelItem;
+    SetBodyKinematic(true);
+    SetTriggerEnabled(false);
+    if (PencilModel* model = m_defaultPencilModel.Get()) model->Initialize();
+}
+
+PencilModel* Pencil::GetPencilModel() const {
+    if (PencilModel* skin = m_pencilModel.Get()) return skin;
+    return m_defaultPencilModel.Get();
+}
+
+float Pencil::DrawingTime() const {
+    const float upgrade = m_settings ? m_settings->DrawingTimeUpgradeValue : 0.0f;
+    return m_desc.DrawingTime + static_cast<float>(static_cast<int>(upgrade));
+}
+
+bool Pencil::IsDrawing() const {
+    return m_drawingCoroutine && GetEngine().IsRoutineRunning(m_drawingCoroutine);
+}
+
+void Pencil::SetColor(ColorType color, std::shared_ptr<const PencilSkin> colorConfig, bool applyColor) {
+    if (!m_looks) {
+        platform::Log::Error("there are no config! ");
+        return;
+    }
+    m_colorType = color;
+    if (!colorConfig) colorConfig = m_looks->EquippedSkin(color);
+    m_pencilConfig = colorConfig;
+    const glm::vec4 trailColor = m_looks->TrailColor(color);
+    if (applyColor) {
+        if (m_pencilConfig && !m_pencilConfig->ModelTemplate.empty()) {
+            ReplaceModel(*m_pencilConfig);
+        } else if (m_pencilConfig) {
+            if (PencilModel* model = GetPencilModel()) model->SetColor(m_pencilConfig->Materials, trailColor);
+        } else if (PencilModel* model = m_defaultPencilModel.Get()) {
+            model->SetColor(m_looks->Materials(color), trailColor);
+        }
+    }
+    SetFxViewColor(m_looks->FxColor(color));
+}
+
+void Pencil::SetTemporaryColor(std::shared_ptr<const PencilSkin> config, bool checkContain) {
+    if (!config) return;
+    if (checkContain && !(m_looks && m_looks->IsTemporaryItem(config->Id))) return;
+    if (config->ModelTemplate.empty()) {
+        platform::Log::Warning(platform::Str("Pencil: skin '", config->Id, "' has no model"));
+        return;
+    }
+    ReplaceModel(*config);
+}
+
+void Pencil::ReplaceModel(const PencilSkin& skin) {
+    if (PencilModel* current = GetPencilModel()) {
+        // A model on the pencil's own object goes alone; the pencil stays.
+        if (&current->GetGameObject() == &GetGameObject()) GetEngine().Destroy(*current);
+        else GetEngine().Destroy(current->GetGameObject());
+    }
+    m_defaultPencilModel.Reset();
+    m_pencilModel.Reset();
+    platform::GameObject* root = m_pencilModelRoot.Get();
+    auto instance = GetEngine().GetTemplates().Instantiate(skin.ModelTemplate, root ? &root->GetTransform() : &GetTransform());
+    platform::GameObject* object = instance.Get();
+    PencilModel* model = object ? object->GetComponentInChildren<PencilModel>(true) : nullptr;
+    if (!model) {
+        platform::Log::Error(platform::Str("Pencil: no pencil model in template '", skin.ModelTemplate, "'"));
+        return;
+    }
+    model->Initialize();
+    m_pencilModel = model;
+}
+
+void Pencil::ShowUpgradeFx() {
+    if (platform::GameObject* fx = m_fxUpgrade.Get()) fx->SetActive(true);
+}
+
+void Pencil::SetTrailsEmitting(bool emitting) {
+    if (PencilModel* model = GetPencilModel()) model->ChangeEmitting(emitting);
+}
+
+void Pencil::StartFly(player::PlayerController& player) {
+    m_playerController = player;
+    m_currentState = State::FlyToPlayer;
+    SetTrailsEmitting(false);
+    SetTriggerEnabled(true);
+    SetBodyKinematic(true);
+}
+
+void Pencil::CompleteFly(bool isActiveLayer) {
+    m_currentState = isActiveLayer ? State::PlayerActive : State::PlayerInactive;
+    player::PlayerController* player = m_playerController.Get();
+    if (!isActiveLayer || (player && player->IsFinished())) {
+        SetTrailsEmitting(false);
+        if (m_drawingCoroutine) GetEngine().StopRoutine(m_drawingCoroutine);
+        m_drawingCoroutine = {};
+        return;
+    }
+    SetTrailsEmitting(true);
+    SetBodyKinematic(true);
+    if (!IsDrawing()) m_drawingCoroutine = StartRoutine(Drawing());
+}
+
+void Pencil::AppearedInCase() {
+    m_currentState = State::PencilCase;
+    SetTrailsEmitting(false);
+}
+
+void Pencil::StopDrawing() {
+    if (m_drawingCoroutine) GetEngine().StopRoutine(m_drawingCoroutine);
+    m_drawingCoroutine = {};
+    SetDrawingFxPlaying(false);
+}
+
+void Pencil::Broke(float force) {
+    m_currentState = State::Broken;
+    SetBodyKinematic(false);
+    if (!m_isCollidedWithBorder) m_brokenVector *= force;
+    ApplyImpulse(m_brokenVector);
+    if (m_isCollidedWithBorder) ApplyTorque(m_brokenTorque);
+    SetTrailsEmitting(false);
+    StopDrawing();
+    SetTriggerEnabled(false);
+}
+
+void Pencil::Finished() {
+    m_currentState = State::Finished;
+    StopDrawing();
+    SetTriggerEnabled(false);
+    SetTrailsEmitting(false);
+    platform::tween::RotateQuat(GetTransform(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), kFinishRotateTime);
+}
+
+void Pencil::PlayAddAnimation(bool withDelay) {
+    GetTransform().SetLocalScale(glm::vec3(0.0f));
+    auto tween = platform::tween::Scale(GetTransform(), 1.0f, kAddAnimationTime);
+    tween->SetEase(platform::tween::Ease::OutBack);
+    if (withDelay) tween->SetDelay(kAddAnimationDelay);
+}
+
+platform::Routine Pencil::Drawing() {
+    for (;;) {
+        player::PlayerController* player = m_playerController.Get();
+        if (!player) co_return;
+        if (player->IsMoving()) break;
+        co_await platform::NextFrame{};
+    }
+    SetDrawingFxPlaying(true);
+    m_currentDrawingTime = 0.0f;
+    const float duration = DrawingTime();
+    while (m_currentDrawingTime < duration) {
+        co_await platform::NextFrame{};
+        player::PlayerController* player = m_playerController.Get();
+        if (!player) co_return;
+        if (player->IsPaused()) continue;
+        m_currentDrawingTime += GetTime().DeltaTime();
+        if (PencilModel* model = GetPencilModel()) model->BlendShape(m_currentDrawingTime / duration);
+    }
+    SetDrawingFxPlaying(false);
+    m_drawingCoroutine = {};
+    player::PlayerController* player = m_playerController.Get();
+    if (player && !player->IsPaused() && player->IsMoving()) player->OnPencilDrawingCompleted(*this);
+}
+
+void Pencil::PlaySound(const char* name) {
+    if (m_audio) m_audio->PlaySound(name);
+}
+
+void Pencil::OnTriggerContact(const PencilContact& contact) {
+    if (m_currentState != State::FlyToPlayer && m_currentState != State::PlayerInactive &&
+        m_currentState != State::PlayerActive)
+        return;
+    if (!contact.Other) return;
+    platform::GameObject& other = *contact.Other;
+    const platform::LayerTable& layers = GetEngine().GetLayers();
+    const int layer = other.Layer();
+    player::PlayerController* player = m_playerController.Get();
+
+    if (layer == layers.NameToLayer(PencilLayers::PencilLayer)) {
+        Pencil* picked = other.GetComponentInParent<Pencil>(true);
+        if (!picked || picked == this || picked->CurrentState() != State::LevelItem || !player) return;
+        if (m_haptics) m_haptics->VibrateMedium(true);
+        PlaySound("catch_up_pencil");
+        player->Add(*picked, false);
+        return;
+    }
+    if (layer != layers.NameToLayer(PencilLayers::ObstacleLayer)) return;
+
+    const glm::vec3 position = GetTransform().Position();
+    if (other.CompareTag(PencilLayers::BordersTag)) {
+        IgnoreCollisionWith(other);
+        m_brokenVector = m_desc.FallForce;
+        m_brokenTorque = m_desc.FallTorque;
+        // Fall towards the border's side whatever the authored sign.
+        if ((other.GetTransform().Position().x > position.x) != (m_desc.FallForce.x > 0.0f)) {
+            m_brokenVector.x = -m_brokenVector.x;
+            m_brokenTorque.z = -m_brokenTorque.z;
+        }
+        m_isCollidedWithBorder = true;
+    } else {
+        m_isCollidedWithBorder = false;
+        glm::vec3 away = contact.IsTrigger ? contact.ClosestPoint - position : position - contact.ClosestPoint;
+        const float length = glm::length(away);
+        away = length > kMinBrokenVectorLength ? away / length : glm::vec3(0.0f);
+        away.y = 0.0f;
+        m_brokenVector = away;
+    }
+    PlaySound("broken_pencil");
+    if (player && !player->IsPaused() && player->IsMoving()) player->OnCollisionWithObstacle(*this);
+}
+
+void Pencil::Update() {
+    if (m_currentState != State::PlayerActive && m_currentState != State::Broken) return;
+    PencilModel* model = GetPencilModel();
+    if (!model) return;
+    const auto trails = model->Trails();
+    if (!trails.empty())
+        trails.front()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+}
+
+}  // namespace game::pencil

@@ -1,0 +1,145 @@
+#pragma once
+// One pencil: a pick-up on the track, then flying into a slot of the squad, drawing and
+// wearing down in the front row, breaking off at obstacles and borders, and finally used
+// up by the colouring. It carries its colour, its look (the colour's materials, the
+// player's equipped skin of that colour or a skin picked up in the level) and its trail.
+//
+// The body, colliders and effects are written through a few private calls whose effect is
+// kept in RecordedEffects() until the physics and effect components exist.
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/ui/injected_template.h"
+#include "game/configs/color_type.h"
+#include "game/pencil/pencil_looks.h"
+#include "platform/engine/engine.h"
+
+namespace core {
+class IAudioManager;
+}
+
+namespace game::player {
+class PlayerController;
+}
+
+namespace game::pencil {
+
+class PencilModel;
+class PencilHaptics;
+struct PencilSettings;
+
+struct PencilDesc {
+    float DrawingTime = 2.0f;      // seconds of drawing before the upgrade
+    glm::vec3 FallForce{0.0f};     // push when falling off a border
+    glm::vec3 FallTorque{0.0f};    // spin when falling off a border
+};
+
+// What the physics tells a pencil about a collider inside its trigger.
+struct PencilContact {
+    platform::GameObject* Other = nullptr;  // the other collider's object
+    glm::vec3 ClosestPoint{0.0f};           // the point of the other collider closest to this pencil
+    bool IsTrigger = false;                 // the other collider is a trigger
+};
+
+class Pencil final : public platform::Component, public core::IInjectableComponent {
+public:
+    enum class State { LevelItem = 0, FlyToPlayer = 1, PlayerInactive = 2, PlayerActive = 3, Broken = 4, Finished = 5, PencilCase = 6 };
+
+    // Body, collider and effect state as it would be written to them.
+    struct Effects {
+        bool BodyKinematic = true;
+        bool TriggerEnabled = false;
+        glm::vec3 LastImpulse{0.0f};
+        int ImpulseCount = 0;
+        glm::vec3 LastTorque{0.0f};
+        int TorqueCount = 0;
+        std::vector<platform::Handle<platform::GameObject>> IgnoredColliders;
+        bool DrawingFxPlaying = false;
+        glm::vec4 FxViewColor{1.0f};
+    };
+
+    explicit Pencil(PencilDesc desc = {});
+
+    // Template parts: the default model, the parent of skin models, the upgrade effect object.
+    void SetParts(PencilModel* defaultModel, platform::Transform* modelRoot, platform::GameObject* fxUpgrade);
+    void Construct(platform::di::Container& container) override;
+
+    void SetColor(ColorType color, std::shared_ptr<const PencilSkin> colorConfig = nullptr, bool applyColor = true);
+    void SetTemporaryColor(std::shared_ptr<const PencilSkin> config, bool checkContain = true);
+    void ShowUpgradeFx();
+    void StartFly(player::PlayerController& player);
+    void CompleteFly(bool isActiveLayer);
+    void AppearedInCase();
+    void Broke(float force);
+    void Finished();
+    void PlayAddAnimation(bool withDelay);
+
+    // Called on trigger enter and on every physics step while the collider stays inside.
+    void OnTriggerContact(const PencilContact& contact);
+
+    PencilModel* GetPencilModel() const;
+    float DrawingTime() const;
+    State CurrentState() const { return m_currentState; }
+    ColorType Color() const { return m_colorType; }
+    const PencilLooks* ColorsConfig() const { return m_looks; }
+    const std::shared_ptr<const PencilSkin>& PencilConfig() const { return m_pencilConfig; }
+    float CurrentDrawingTime() const { return m_currentDrawingTime; }
+    bool IsCollidedWithBorder() const { return m_isCollidedWithBorder; }
+    glm::vec3 BrokenVector() const { return m_brokenVector; }
+    glm::vec3 BrokenTorque() const { return m_brokenTorque; }
+    bool IsDrawing() const;
+    player::PlayerController* GetPlayerController() const { return m_playerController.Get(); }
+    const Effects& RecordedEffects() const { return m_effects; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    platform::Routine Drawing();
+    void StopDrawing();
+    void ReplaceModel(const PencilSkin& skin);
+    void PlaySound(const char* name);
+
+    void SetBodyKinematic(bool kinematic) { m_effects.BodyKinematic = kinematic; }
+    void ApplyImpulse(glm::vec3 impulse) {
+        m_effects.LastImpulse = impulse;
+        ++m_effects.ImpulseCount;
+    }
+    void ApplyTorque(glm::vec3 torque) {
+        m_effects.LastTorque = torque;
+        ++m_effects.TorqueCount;
+    }
+    void SetTriggerEnabled(bool enabled) { m_effects.TriggerEnabled = enabled; }
+    void IgnoreCollisionWith(platform::GameObject& other) { m_effects.IgnoredColliders.push_back(other.GetHandle()); }
+    void SetDrawingFxPlaying(bool playing) { m_effects.DrawingFxPlaying = playing; }
+    void SetFxViewColor(glm::vec4 color) { m_effects.FxViewColor = color; }
+    void SetTrailsEmitting(bool emitting);
+
+    PencilDesc m_desc;
+    platform::Ref<PencilModel> m_defaultPencilModel;
+    platform::Ref<PencilModel> m_pencilModel;  // a skin model replacing the default one
+    platform::Handle<platform::GameObject> m_pencilModelRoot;
+    platform::Handle<platform::GameObject> m_fxUpgrade;
+
+    const PencilLooks* m_looks = nullptr;
+    const PencilSettings* m_settings = nullptr;
+    PencilHaptics* m_haptics = nullptr;
+    core::IAudioManager* m_audio = nullptr;
+
+    std::shared_ptr<const PencilSkin> m_pencilConfig;
+    bool m_isCollidedWithBorder = false;
+    platform::Ref<player::PlayerController> m_playerController;
+    ColorType m_colorType = ColorType::Green;
+    float m_currentDrawingTime = 0.0f;
+    platform::RoutineHandle m_drawingCoroutine;
+    glm::vec3 m_brokenVector{0.0f};
+    glm::vec3 m_brokenTorque{0.0f};
+    State m_currentState = State::LevelItem;
+    Effects m_effects;
+};
+
+}  // namespace game::pencil
