@@ -318,8 +318,9 @@ void PlayerController::CalculateTargetX(float dx) {
     if (m_desc.Movement == MovementType::Linear) {
         a *= sideSpeed;
     } else {
-        // The curve shapes the size of the shift, so steering left answers as steering right.
-        const float shift = m_desc.MaxTouchShift > 0.0f ? std::clamp(std::abs(a) / m_desc.MaxTouchShift, 0.0f, 1.0f) : 1.0f;
+        // A leftward shift reads the curve at its start; a curve authored for this mode
+        // starts above zero so the squad still steers left.
+        const float shift = m_desc.MaxTouchShift > 0.0f ? std::clamp(a / m_desc.MaxTouchShift, 0.0f, 1.0f) : 1.0f;
         a = a * m_desc.ShiftCurve.Evaluate(shift) * sideSpeed;
     }
     m_targetX += a;

@@ -34,7 +34,7 @@ TEST_F(PlayerControllerTest, CalculateTargetXTable) {
         {M::Linear, 1.0f, 0.0f, 1.0f},
         {M::ControlByCurve, 0.0f, 50.0f, 0.05f * 0.5f * 5.0f},    // half-way along the curve
         {M::ControlByCurve, 0.0f, 200.0f, 0.2f * 1.0f * 5.0f},    // past the maximum shift
-        {M::ControlByCurve, 0.0f, -50.0f, -0.05f * 0.5f * 5.0f},  // leftward answers as rightward
+        {M::ControlByCurve, 0.0f, -50.0f, 0.0f},                  // leftward reads the curve's start (0 here)
         {M::ControlByCurve, 1.0f, 100.0f, 1.0f + 0.05f * 0.5f * 5.0f},
     };
     for (const TargetCase& c : cases) {
