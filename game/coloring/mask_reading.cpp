@@ -22,12 +22,13 @@ int ReadMaskSlot(glm::vec3 color, glm::vec3 selector, int partCount) {
     if (partCount <= 1) return 0;
     const float value = glm::dot(color, selector);
     const float x = value * static_cast<float>(partCount - 1);
-    if (!std::isfinite(x)) return 0;
+    if (!std::isfinite(x) || x <= 0.0f) return 0;
+    // A colour outside 0..1 must not name a slot the region does not have.
+    if (x >= static_cast<float>(partCount - 1)) return partCount - 1;
     const float whole = std::trunc(x);
     int slot = static_cast<int>(whole);
     if (2.0f * (x - whole) > 1.0f) slot += 1;
-    // A colour outside 0..1 must not name a slot the region does not have.
-    return std::clamp(slot, 0, partCount - 1);
+    return std::min(slot, partCount - 1);
 }
 
 int ReadMaskSlot(glm::vec3 color, ColoringChannelMask channel, int partCount) {

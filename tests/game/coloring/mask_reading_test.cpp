@@ -38,6 +38,7 @@ TEST(MaskReading, MapsASampleToTheNearestSlotWithHalvesRoundingDown) {
         {"channel B of a mixed texel", {1.0f, 0.0f, 0.5f}, 2, 3, 1},
         {"an unknown channel reads 0", {1.0f, 1.0f, 1.0f}, 7, 3, 0},
         {"a value past 1 stays in the region", {2.0f, 0.0f, 0.0f}, 0, 4, 3},
+        {"a huge value stays in the region", {1e30f, 0.0f, 0.0f}, 0, 4, 3},
         {"a negative value stays in the region", {-1.0f, 0.0f, 0.0f}, 0, 4, 0},
         {"not a number reads 0", {nan, 0.0f, 0.0f}, 0, 4, 0},
     };
