@@ -1,0 +1,62 @@
+#pragma once
+// The pictures to colour, in the order of their ids (content/pictures/coloring_config.json,
+// catalogue name "coloring_config"). The play order is a separate list of ids in the
+// gameplay settings.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/installers/config_assets.h"
+#include "game/coloring/picture_data.h"
+#include "platform/json/serializer.h"
+
+namespace game::coloring {
+
+struct ColoringItem {
+    int Id = 0;
+    std::string Texture;  // the picture coloured in, for the gallery
+    PictureData Picture;  // what a level places at the finish
+    int PartReward = 0;   // coins for every pencil that reaches the picture
+    int FullReward = 0;   // coins when the picture is complete
+
+    template <class V>
+    void Visit(V& v) {
+        v("Id", Id);
+        v("Texture", Texture);
+        v("Picture", Picture);
+        v("PartReward", PartReward);
+        v("FullReward", FullReward);
+    }
+};
+
+class ColoringConfig {
+public:
+    static constexpr const char* AssetName = "coloring_config";
+
+    const std::vector<ColoringItem>& Items() const { return m_items; }
+    std::vector<ColoringItem>& Items() { return m_items; }
+
+    // The first item with this id; when none has it, the last item. Null (with an error
+    // logged) only when the list is empty, which callers must treat as "no picture".
+    const ColoringItem* GetColoringItemParams(int id) const;
+    // The picture of that item (same lookup).
+    const PictureData* GetColoringItem(int id) const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("m_items", m_items);
+    }
+
+private:
+    std::vector<ColoringItem> m_items;
+};
+
+// Reads a config document and checks every picture; problems are logged as errors and
+// returned. The config holds what could be read either way.
+std::vector<std::string> LoadColoringConfig(const nlohmann::json& document, ColoringConfig& config);
+
+inline const core::ConfigAssetTypes::Registration<ColoringConfig> kColoringConfigAsset{"ColoringConfig"};
+
+}  // namespace game::coloring

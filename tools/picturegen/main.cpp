@@ -1,0 +1,397 @@
+// Draws the pictures to colour and writes them with their masks into the content
+// folder: picturegen CONTENT_DIR. Deterministic: the same build writes the same files.
+//
+// Each picture is a list of regions drawn in order (a later region covers an earlier
+// one); each region is a union of simple shapes with one pencil colour, a mask type and
+// a slot count. From that come:
+//   <name>/regions.png  the region map (region i holds RegionValue(i), background 0)
+//   <name>/lines.png    the line art: the region borders on white paper
+//   <name>/paint.png    the picture coloured in (each region's coloured image, and the
+//                       gallery's picture)
+//   masks/masks_<j>.png the slot masks of three pictures merged into R, G and B
+//   coloring_config.json the pictures' data (ColoringConfig)
+// and the pictures' entries (label "pictures") in CONTENT_DIR/catalogue.json.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/coloring/coloring_config.h"
+#include "platform/json/serializer.h"
+#include "tools/masktool/image.h"
+#include "tools/masktool/mask_baker.h"
+
+namespace {
+
+using game::ColorType;
+using namespace tools::masktool;
+
+constexpr int kSize = 256;
+constexpr const char* kLabel = "pictures";
+
+struct Shape {
+    enum Kind { Ellipse, Rect, Polygon } kind = Rect;
+    float A = 0, B = 0, C = 0, D = 0;  // ellipse: cx, cy, rx, ry; rect: x0, y0, x1, y1
+    std::vector<float> Points;          // polygon: x0, y0, x1, y1, ...
+
+    bool Contains(float x, float y) const {
+        switch (kind) {
+            case Ellipse: {
+                const float dx = (x - A) / C, dy = (y - B) / D;
+                return dx * dx + dy * dy <= 1.0f;
+            }
+            case Rect: return x >= A && x < C && y >= B && y < D;
+            case Polygon: {
+                bool inside = false;
+                const size_t n = Points.size() / 2;
+                for (size_t i = 0, j = n - 1; i < n; j = i++) {
+                    const float xi = Points[2 * i], yi = Points[2 * i + 1], xj = Points[2 * j], yj = Points[2 * j + 1];
+                    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+                }
+                return inside;
+            }
+        }
+        return false;
+    }
+};
+
+Shape Circle(float cx, float cy, float r) { return {Shape::Ellipse, cx, cy, r, r, {}}; }
+Shape Oval(float cx, float cy, float rx, float ry) { return {Shape::Ellipse, cx, cy, rx, ry, {}}; }
+Shape Box(float x0, float y0, float x1, float y1) { return {Shape::Rect, x0, y0, x1, y1, {}}; }
+Shape Poly(std::vector<float> points) { return {Shape::Polygon, 0, 0, 0, 0, std::move(points)}; }
+
+struct Region {
+    std::string Name;
+    ColorType Color;
+    MaskType Type;
+    int Parts;
+    std::vector<Shape> Shapes;
+};
+
+// Extra strokes of the line art that are no region border (whiskers, a smile).
+struct Stroke {
+    float X0, Y0, X1, Y1;
+};
+
+struct Picture {
+    std::string Name;
+    std::vector<Region> Regions;
+    std::vector<Stroke> Strokes;
+};
+
+int RegionValue(size_t index) { return static_cast<int>(index + 1) * 20; }
+
+Color Paint(ColorType color) {
+    switch (color) {
+        case ColorType::Red: return {226, 58, 52, 255};
+        case ColorType::Green: return {76, 175, 80, 255};
+        case ColorType::Blue: return {66, 133, 244, 255};
+        case ColorType::Orange: return {245, 145, 45, 255};
+        case ColorType::Pink: return {240, 128, 180, 255};
+        case ColorType::Yellow: return {252, 210, 60, 255};
+        case ColorType::Violet: return {142, 84, 204, 255};
+        case ColorType::White: return {250, 250, 250, 255};
+        case ColorType::Grey: return {150, 150, 156, 255};
+        default: return {255, 255, 255, 255};
+    }
+}
+
+std::vector<Picture> Pictures() {
+    using MT = MaskType;
+    std::vector<Picture> list;
+    list.push_back({"house",
+                    {{"grass", ColorType::Green, MT::Horizontal, 5, {Box(0, 208, 256, 256)}},
+                     {"chimney", ColorType::Grey, MT::Vertical, 1, {Box(158, 52, 184, 110)}},
+                     {"wall", ColorType::Yellow, MT::Horizontal, 4, {Box(52, 120, 204, 214)}},
+                     {"roof", ColorType::Red, MT::Sectors, 3, {Poly({36, 124, 128, 46, 220, 124})}},
+                     {"door", ColorType::Violet, MT::Vertical, 2, {Box(110, 152, 146, 214)}},
+                     {"windows", ColorType::Blue, MT::Horizontal, 2, {Box(66, 138, 98, 170), Box(158, 138, 190, 170)}}},
+                    {}});
+    list.push_back({"tree",
+                    {{"ground", ColorType::Green, MT::Horizontal, 4, {Oval(128, 250, 150, 34)}},
+                     {"trunk", ColorType::Orange, MT::Vertical, 3, {Box(112, 140, 144, 232)}},
+                     {"crown", ColorType::Green, MT::Sectors, 5,
+                      {Circle(128, 86, 56), Circle(82, 118, 40), Circle(174, 118, 40), Circle(128, 132, 40)}},
+                     {"apples", ColorType::Red, MT::HorizontalBlocks, 4,
+                      {Circle(96, 96, 10), Circle(160, 90, 10), Circle(102, 140, 10), Circle(156, 138, 10)}}},
+                    {}});
+    list.push_back({"fish",
+                    {{"water", ColorType::Blue, MT::Horizontal, 6, {Box(0, 196, 256, 256)}},
+                     {"tail", ColorType::Yellow, MT::Vertical, 2, {Poly({70, 128, 22, 82, 22, 174})}},
+                     {"body", ColorType::Orange, MT::HorizontalBlocks, 5, {Oval(136, 128, 76, 48)}},
+                     {"fin", ColorType::Red, MT::Horizontal, 2, {Poly({108, 84, 150, 60, 166, 88})}},
+                     {"eye", ColorType::Violet, MT::Vertical, 1, {Circle(180, 116, 9)}},
+                     {"bubbles", ColorType::Blue, MT::Vertical, 3, {Circle(222, 60, 9), Circle(232, 34, 6), Circle(214, 88, 7)}}},
+                    {{186, 146, 200, 140}}});
+    list.push_back({"flower",
+                    {{"pot", ColorType::Red, MT::HorizontalBlocks, 3, {Poly({84, 196, 172, 196, 160, 252, 96, 252})}},
+                     {"stem", ColorType::Green, MT::Vertical, 3, {Box(123, 110, 133, 198)}},
+                     {"leaves", ColorType::Green, MT::Horizontal, 2, {Oval(102, 164, 22, 9), Oval(154, 150, 22, 9)}},
+                     {"petals", ColorType::Pink, MT::Sectors, 5,
+                      {Circle(128, 52, 22), Circle(160, 76, 22), Circle(148, 112, 22), Circle(108, 112, 22), Circle(96, 76, 22)}},
+                     {"centre", ColorType::Yellow, MT::Vertical, 1, {Circle(128, 84, 18)}}},
+                    {}});
+    list.push_back({"car",
+                    {{"road", ColorType::Grey, MT::Horizontal, 5, {Box(0, 206, 256, 256)}},
+                     {"body", ColorType::Red, MT::Horizontal, 5, {Box(28, 130, 228, 188), Poly({72, 131, 96, 86, 170, 86, 196, 131})}},
+                     {"windows", ColorType::Blue, MT::Horizontal, 2, {Poly({84, 128, 102, 96, 124, 96, 124, 128}), Poly({134, 128, 134, 96, 164, 96, 184, 128})}},
+                     {"wheels", ColorType::Violet, MT::Horizontal, 2, {Circle(76, 190, 22), Circle(182, 190, 22)}},
+                     {"light", ColorType::Yellow, MT::Vertical, 1, {Oval(220, 146, 7, 9)}}},
+                    {}});
+    list.push_back({"boat",
+                    {{"sea", ColorType::Blue, MT::Horizontal, 5,
+                      {Poly({0, 196, 32, 186, 64, 196, 96, 186, 128, 196, 160, 186, 192, 196, 224, 186, 256, 196, 256, 256, 0, 256})}},
+                     {"mast", ColorType::Orange, MT::Vertical, 2, {Box(124, 40, 132, 176)}},
+                     {"sail", ColorType::Yellow, MT::VerticalBlocks, 3, {Poly({136, 48, 136, 164, 214, 164})}},
+                     {"flag", ColorType::Green, MT::Horizontal, 1, {Poly({132, 40, 160, 48, 132, 56})}},
+                     {"hull", ColorType::Red, MT::Horizontal, 4, {Poly({40, 172, 216, 172, 188, 212, 68, 212})}}},
+                    {}});
+    list.push_back({"sunset",
+                    {{"sky", ColorType::Blue, MT::HorizontalBlocks, 6, {Box(0, 0, 256, 256)}},
+                     {"sun", ColorType::Yellow, MT::Sectors, 4, {Circle(176, 118, 40)}},
+                     {"cloud", ColorType::Pink, MT::Horizontal, 2, {Oval(64, 60, 34, 14), Oval(84, 50, 22, 14)}},
+                     {"far hill", ColorType::Green, MT::Horizontal, 4, {Oval(70, 236, 140, 90)}},
+                     {"near hill", ColorType::Green, MT::Horizontal, 3, {Oval(216, 256, 130, 64)}}},
+                    {}});
+    list.push_back({"cat",
+                    {{"ears", ColorType::Orange, MT::Horizontal, 2, {Poly({52, 110, 66, 30, 118, 76}), Poly({204, 110, 190, 30, 138, 76})}},
+                     {"inner ears", ColorType::Pink, MT::Horizontal, 2, {Poly({68, 92, 72, 50, 100, 76}), Poly({188, 92, 184, 50, 156, 76})}},
+                     {"head", ColorType::Orange, MT::Sectors, 4, {Oval(128, 142, 92, 80)}},
+                     {"eyes", ColorType::Green, MT::Horizontal, 2, {Oval(94, 128, 14, 18), Oval(162, 128, 14, 18)}},
+                     {"nose", ColorType::Pink, MT::Vertical, 1, {Poly({116, 160, 140, 160, 128, 174})}}},
+                    {{128, 174, 128, 186},
+                     {128, 186, 112, 194},
+                     {128, 186, 144, 194},
+                     {40, 160, 100, 170},
+                     {40, 184, 100, 178},
+                     {216, 160, 156, 170},
+                     {216, 184, 156, 178}}});
+    return list;
+}
+
+struct Drawn {
+    std::vector<int> Ids;  // region index + 1 per texel, 0 background
+    Image Regions, Lines, Painted;
+};
+
+void DrawLine(Image& image, const Stroke& s, Color color) {
+    const float length = std::hypot(s.X1 - s.X0, s.Y1 - s.Y0);
+    const int steps = std::max(1, static_cast<int>(length * 2));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const int x = static_cast<int>(s.X0 + (s.X1 - s.X0) * t), y = static_cast<int>(s.Y0 + (s.Y1 - s.Y0) * t);
+        for (int dy = 0; dy <= 1; ++dy)
+            for (int dx = 0; dx <= 1; ++dx) image.Set(x + dx, y + dy, color);
+    }
+}
+
+Drawn Draw(const Picture& picture) {
+    Drawn d;
+    d.Ids.assign(kSize * kSize, 0);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            for (size_t r = 0; r < picture.Regions.size(); ++r)
+                for (const Shape& shape : picture.Regions[r].Shapes)
+                    if (shape.Contains(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) {
+                        d.Ids[y * kSize + x] = static_cast<int>(r) + 1;
+                        break;
+                    }
+    const Color ink{40, 36, 48, 255};
+    const Color paper{252, 250, 244, 255};
+    d.Regions = Image::Filled(kSize, kSize, kBlack);
+    d.Lines = Image::Filled(kSize, kSize, kWhite);
+    d.Painted = Image::Filled(kSize, kSize, paper);
+    const auto id = [&](int x, int y) { return d.Ids[std::clamp(y, 0, kSize - 1) * kSize + std::clamp(x, 0, kSize - 1)]; };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int here = id(x, y);
+            if (here > 0) {
+                d.Regions.Set(x, y, Grey(static_cast<std::uint8_t>(RegionValue(static_cast<size_t>(here - 1)))));
+                d.Painted.Set(x, y, Paint(picture.Regions[static_cast<size_t>(here - 1)].Color));
+            }
+            // A border texel: a neighbour within one texel lies in another region; the
+            // picture's edge outlines the regions that touch it.
+            bool border = here > 0 && (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1);
+            for (int dy = -1; dy <= 1 && !border; ++dy)
+                for (int dx = -1; dx <= 1 && !border; ++dx)
+                    if (id(x + dx, y + dy) != here) border = true;
+            if (border) {
+                d.Lines.Set(x, y, ink);
+                d.Painted.Set(x, y, ink);
+            }
+        }
+    for (const Stroke& s : picture.Strokes) {
+        DrawLine(d.Lines, s, ink);
+        DrawLine(d.Painted, s, ink);
+    }
+    return d;
+}
+
+std::string Key(const std::string& picture, const std::string& file) { return "Pictures/" + picture + "/" + file; }
+
+bool Save(const std::string& path, const Image& image) {
+    std::string error;
+    if (!SavePng(path, image, error)) {
+        std::cerr << "picturegen: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::string EntryLine(const std::string& key, const std::string& type, const std::string& path) {
+    return "    {\"key\": \"" + key + "\", \"name\": \"" + key + "\", \"labels\": [\"" + kLabel + "\"], \"type\": \"" + type +
+           "\", \"path\": \"" + path + "\"}";
+}
+
+// Replaces the pictures' lines of the catalogue (one entry per line) and keeps every
+// other line as it is.
+bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& entries) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "picturegen: cannot read " << path << "\n";
+        return false;
+    }
+    std::vector<std::string> head, kept, tail;
+    std::string line;
+    size_t entryLines = 0;
+    bool inEntries = false, afterEntries = false;
+    while (std::getline(in, line)) {
+        const bool isEntry = line.rfind("    {", 0) == 0;
+        if (isEntry && !afterEntries) {
+            inEntries = true;
+            ++entryLines;
+            if (line.find("\"labels\": [\"" + std::string(kLabel) + "\"]") != std::string::npos) continue;
+            if (!line.empty() && line.back() == ',') line.pop_back();
+            kept.push_back(line);
+        } else if (inEntries || afterEntries) {
+            afterEntries = true;
+            tail.push_back(line);
+        } else {
+            head.push_back(line);
+        }
+    }
+    const nlohmann::json before = nlohmann::json::parse(std::ifstream(path), nullptr, false);
+    if (before.is_discarded() || !before.contains("entries") || before["entries"].size() != entryLines) {
+        std::cerr << "picturegen: " << path << " is not one entry per line; add these entries by hand:\n";
+        for (const auto& e : entries) std::cerr << e << "\n";
+        return false;
+    }
+    for (const auto& e : entries) kept.push_back(e);
+    std::ostringstream out;
+    for (const auto& h : head) out << h << "\n";
+    for (size_t i = 0; i < kept.size(); ++i) out << kept[i] << (i + 1 < kept.size() ? ",\n" : "\n");
+    for (const auto& t : tail) out << t << "\n";
+    if (nlohmann::json::parse(out.str(), nullptr, false).is_discarded()) {
+        std::cerr << "picturegen: the updated catalogue would not parse; left as it was\n";
+        return false;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << out.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "Usage: picturegen CONTENT_DIR\n";
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path content(argv[1]);
+    const fs::path root = content / "pictures";
+    const std::vector<Picture> pictures = Pictures();
+    const int maskCount = static_cast<int>((pictures.size() + 2) / 3);
+    std::vector<Image> greyMasks;
+    std::vector<std::string> entries;
+    game::coloring::ColoringConfig config;
+
+    for (size_t p = 0; p < pictures.size(); ++p) {
+        const Picture& picture = pictures[p];
+        const Drawn drawn = Draw(picture);
+        const std::string dir = (root / picture.Name).string();
+        fs::create_directories(dir);
+        if (!Save(dir + "/regions.png", drawn.Regions) || !Save(dir + "/lines.png", drawn.Lines) ||
+            !Save(dir + "/paint.png", drawn.Painted))
+            return 1;
+        for (const char* file : {"lines", "paint", "regions"})
+            entries.push_back(EntryLine(Key(picture.Name, file), "Sprite", "pictures/" + picture.Name + "/" + file + ".png"));
+
+        const int maskIndex = static_cast<int>(p / 3);
+        const auto channel = static_cast<game::coloring::ColoringChannelMask>(p % 3);
+        const std::string maskKey = "Pictures/masks/masks_" + std::to_string(maskIndex);
+
+        game::coloring::ColoringItem item;
+        item.Id = static_cast<int>(p);
+        item.Texture = Key(picture.Name, "paint");
+        item.PartReward = 1;
+        item.FullReward = 50;
+        item.Picture.Name = picture.Name;
+        item.Picture.Width = kSize;
+        item.Picture.Height = kSize;
+        item.Picture.ChannelMask = channel;
+        item.Picture.Lines = Key(picture.Name, "lines");
+
+        Image mask = Image::Filled(kSize, kSize, kWhite);
+        for (size_t r = 0; r < picture.Regions.size(); ++r) {
+            const Region& region = picture.Regions[r];
+            RegionSelect select;
+            select.Value = RegionValue(r);
+            const std::vector<Texel> hits = ScanRegion(drawn.Regions, select);
+            const BakeResult baked = CreateMask(mask, hits, region.Type, region.Parts);
+            if (!baked.Ok || !baked.Warnings.empty()) {
+                std::cerr << "picturegen: " << picture.Name << " / " << region.Name << ": "
+                          << (baked.Ok ? baked.Warnings.front() : baked.Error) << "\n";
+                return 1;
+            }
+            game::coloring::ColoringPartData part;
+            part.Color = region.Color;
+            part.Main = Key(picture.Name, "paint");
+            part.Mask = maskKey;
+            part.MaskParts = region.Parts;
+            part.Region = Key(picture.Name, "regions");
+            part.RegionValue = RegionValue(r);
+            part.PointsPositions = baked.Anchors;
+            item.Picture.Parts.push_back(std::move(part));
+        }
+        greyMasks.push_back(std::move(mask));
+        config.Items().push_back(std::move(item));
+    }
+
+    fs::create_directories(root / "masks");
+    for (int m = 0; m < maskCount; ++m) {
+        const Image black = Image::Filled(kSize, kSize, kBlack);
+        const auto pick = [&](int c) -> const Image& {
+            const size_t index = static_cast<size_t>(m * 3 + c);
+            return index < greyMasks.size() ? greyMasks[index] : black;
+        };
+        std::string error;
+        const auto merged = MergeMaskChannels(pick(0), pick(1), pick(2), error);
+        if (!merged) {
+            std::cerr << "picturegen: " << error << "\n";
+            return 1;
+        }
+        const std::string name = "masks_" + std::to_string(m);
+        if (!Save((root / "masks" / (name + ".png")).string(), *merged)) return 1;
+        entries.push_back(EntryLine("Pictures/masks/" + name, "Sprite", "pictures/masks/" + name + ".png"));
+    }
+
+    for (const auto& item : config.Items()) {
+        const auto problems = game::coloring::CheckPicture(item.Picture);
+        for (const auto& problem : problems) std::cerr << "picturegen: " << problem << "\n";
+        if (!problems.empty()) return 1;
+    }
+    nlohmann::json document = platform::json::ToJson(config);
+    document["$type"] = "ColoringConfig";
+    std::ofstream(root / "coloring_config.json", std::ios::binary | std::ios::trunc) << document.dump(1) << "\n";
+    entries.push_back(EntryLine(game::coloring::ColoringConfig::AssetName, "Config", "pictures/coloring_config.json"));
+
+    if (!UpdateCatalogue((content / "catalogue.json").string(), entries)) return 1;
+    std::cout << "picturegen: " << pictures.size() << " pictures written to " << root.string() << "\n";
+    return 0;
+}
