@@ -1,0 +1,23 @@
+#pragma once
+// The data model of GameData: bound in the project container without any installer
+// naming it, loaded at start-up, saved by whoever changes the record.
+
+#include <string>
+
+#include "core/storage/data_model.h"
+#include "game/progress/game_data.h"
+
+namespace game {
+
+class GameDataModel final : public core::TypedDataModel<GameData>, public core::IAutoBindDataModel {
+public:
+    using TypedDataModel::TypedDataModel;
+
+    std::string FullName() const override { return "Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"; }
+    // Members in their declared order.
+    std::string WriteDocument() const override;
+};
+
+inline const core::AutoBindDataModels::Registration<GameDataModel> kGameDataModelAutoBind;
+
+}  // namespace game

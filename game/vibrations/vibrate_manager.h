@@ -1,0 +1,49 @@
+#pragma once
+// Plays short haptic effects, one at a time, unless the player switched vibration off
+// (preference int "IsVibroEnabled", default 1). While an effect runs (its type's
+// milliseconds of frame time) an unforced request is dropped and a forced one
+// replaces it.
+
+#include "core/ui/injected_template.h"
+#include "game/vibrations/vibrate_type.h"
+#include "platform/engine/component.h"
+#include "platform/haptics/i_haptics.h"
+#include "platform/prefs/i_preferences.h"
+
+namespace game {
+
+class VibrateManager final : public platform::Component, public core::IInjectableComponent {
+public:
+    static constexpr const char* EnabledKey = "IsVibroEnabled";
+
+    // The scene's manager; null once it is destroyed.
+    static VibrateManager* Instance() { return s_instance; }
+
+    void Construct(platform::di::Container& container) override;
+    void Init(platform::prefs::IPreferences& preferences, platform::haptics::IHaptics& haptics);
+
+    bool IsVibroEnabled() const;
+    void SetIsVibroEnabled(bool value);
+    void EnableVibration(bool value) { SetIsVibroEnabled(value); }
+
+    void Vibrate(VibrateType type, bool isForce = false);
+    bool IsRunning() const { return m_running; }
+
+    static platform::haptics::HapticType HapticFor(VibrateType type);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    platform::Routine PlayEffect(VibrateType type);
+
+    static inline VibrateManager* s_instance = nullptr;
+    platform::prefs::IPreferences* m_preferences = nullptr;
+    platform::haptics::IHaptics* m_haptics = nullptr;
+    platform::RoutineHandle m_routine{};
+    bool m_running = false;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "game/configs/game_configs_installer.h"
+
+#include <cctype>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "game/configs/colors_config.h"
+#include "game/configs/common_game_config.h"
+#include "game/configs/epic_pencils_config.h"
+#include "game/configs/pencil_reward_config.h"
+#include "game/configs/upgrade_params_config.h"
+#include "platform/di/container.h"
+#include "platform/log/log.h"
+#include "platform/resources/resources.h"
+
+namespace game {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The authored settings: every asset reads without an error and holds real data.
+class GameConfigsContentTest : public ::testing::Test {
+protected:
+    GameConfigsContentTest() {
+        m_c.Bind<platform::resources::Resources>().FromUnownedInstance(m_resources);
+        GameConfigsInstaller().InstallBindings(m_c);
+    }
+    void TearDown() override { EXPECT_EQ(m_capture.Sink().Count(platform::LogLevel::Error), 0u); }
+
+    platform::ScopedLogCapture m_capture;
+    platform::resources::Resources m_resources;
+    platform::di::Container m_c;
+};
+
+TEST_F(GameConfigsContentTest, EveryColourHasItsLookAndTheDealtOnesAreAvailable) {
+    const auto& colors = m_c.Resolve<ColorsConfig>();
+    std::set<ColorType> seen;
+    for (const auto& settings : colors.m_settings) {
+        EXPECT_TRUE(seen.insert(settings.type).second) << "listed twice: " << ToString(settings.type);
+        EXPECT_FALSE(settings.pencilMaterials.empty()) << ToString(settings.type);
+        EXPECT_NE(settings.trailColor.Value, ConfigColor::White()) << ToString(settings.type);
+    }
+    for (int type = 1; type <= 9; ++type) EXPECT_TRUE(seen.count(static_cast<ColorType>(type))) << type;
+    EXPECT_EQ(seen.size(), 9u);
+    for (ColorType dealt : {ColorType::Red, ColorType::Green, ColorType::Blue, ColorType::Orange, ColorType::Pink,
+                            ColorType::Yellow, ColorType::Violet})
+        EXPECT_TRUE(colors.IsColorAvailable(dealt)) << ToString(dealt);
+}
+
+TEST_F(GameConfigsContentTest, CommonConfigHasTheDefaults) {
+    const auto& common = m_c.Resolve<CommonGameConfig>();
+    EXPECT_EQ(common.maxKeyParts, 3);
+    EXPECT_EQ(common.playerForwardSpeed, 5.0f);
+    EXPECT_EQ(common.playerSideSpeed, 5.0f);
+    EXPECT_EQ(common.pencilsInCaseCount, 20);
+    EXPECT_FALSE(common.pencilGunEnabled);
+}
+
+TEST_F(GameConfigsContentTest, UpgradeTablesAreTheGeneratedOnesAndRise) {
+    const auto& upgrades = m_c.Resolve<UpgradeParamsConfig>();
+    EXPECT_EQ(upgrades.AvalilableAtLevel(), 2);
+    UpgradeParamsConfig regenerated = upgrades;
+    regenerated.RecalculateAll();
+    ASSERT_EQ(upgrades.m_parameters.size(), 3u);
+    for (size_t i = 0; i < upgrades.m_parameters.size(); ++i) {
+        const auto& list = upgrades.m_parameters[i];
+        EXPECT_EQ(list.Type, regenerated.m_parameters[i].Type);
+        EXPECT_EQ(list.List, regenerated.m_parameters[i].List) << "stale table " << ToString(list.Type);
+        ASSERT_GE(list.List.size(), 5u);
+        for (size_t level = 1; level < list.List.size(); ++level) {
+            EXPECT_GT(list.List[level].Price, list.List[level - 1].Price);
+            EXPECT_GT(list.List[level].Value, list.List[level - 1].Value);
+        }
+    }
+    // Level 0 is the game without upgrades: no extra pencils or seconds, one slot per throw.
+    EXPECT_EQ(upgrades.Get(UpgradeParamType::StartCount, 0).second, 0.0f);
+    EXPECT_EQ(upgrades.Get(UpgradeParamType::GrindingTime, 0).second, 0.0f);
+    EXPECT_EQ(upgrades.Get(UpgradeParamType::ColoringChance, 0).second, 1.0f);
+}
+
+TEST_F(GameConfigsContentTest, EachDealtColourHasAnEpicAndAPlainSkin) {
+    const auto& epic = m_c.Resolve<EpicPencilsConfig>();
+    EXPECT_EQ(epic.EpicCoinsReward, 1000);
+    std::set<std::string> ids;
+    for (const auto& item : epic.Items) {
+        ASSERT_NE(item.Config, nullptr);
+        EXPECT_EQ(item.Config->ColorType, item.ColorType);
+        EXPECT_EQ(item.Config->Id(), "crayon_" + Lower(ToString(item.ColorType)) + "_epic")
+            << "ids are lower case: " << item.Config->Id();
+        EXPECT_GT(item.AlternativeCoinsReward, 0);
+        EXPECT_FALSE(item.Config->Materials.empty());
+        ids.insert(item.Config->Id());
+    }
+    EXPECT_EQ(epic.Items.size(), 7u);
+    auto skins = m_c.ResolveAll<PencilRewardConfig>();
+    EXPECT_EQ(skins.size(), 7u);
+    for (const PencilRewardConfig* skin : skins) {
+        EXPECT_NE(epic.GetEpicItem(skin->ColorType), nullptr) << skin->Id();
+        EXPECT_TRUE(ids.insert(skin->Id()).second) << "id used twice: " << skin->Id();
+    }
+    EXPECT_EQ(m_c.ResolveAll<core::RewardConfig>().size(), 7u);
+}
+
+TEST(GameConfigsInstallerTest, BadDocumentsAreLoggedAndBindNothing) {
+    for (const char* text : {"", "[]", "{\"Configs\": 3}", "{\"Configs\": [{\"$type\": \"NoSuchConfig\"}]}"}) {
+        platform::ScopedLogCapture capture;
+        platform::di::Container c;
+        GameConfigsInstaller(text).InstallBindings(c);
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error), 1u) << text;
+        EXPECT_FALSE(c.HasBinding<CommonGameConfig>());
+    }
+}
+
+}  // namespace
+}  // namespace game
