@@ -1,0 +1,147 @@
+#include "platform/render/mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+#include "platform/render/mesh_builders.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+namespace {
+
+void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct BuilderCase {
+    const char* Name;
+    std::function<MeshPtr()> Build;
+    int Vertices;
+    size_t Triangles;
+    glm::vec3 Min, Max;
+};
+
+TEST(MeshBuilders, CountsBoundsAndOutwardWinding) {
+    const float hexCos = std::cos(glm::radians(30.0f));  // x reach of a hexagon with a flat face forward
+    const BuilderCase cases[] = {
+        {"box", [] { return meshes::Box({2, 4, 6}); }, 24, 12, {-1, -2, -3}, {1, 2, 3}},
+        {"plane 3x2", [] { return meshes::Plane(6, 4, 3, 2); }, 12, 12, {-3, 0, -2}, {3, 0, 2}},
+        {"quad", [] { return meshes::Quad(2, 1); }, 4, 2, {-1, -0.5f, 0}, {1, 0.5f, 0}},
+        {"hex prism", [] { return meshes::Prism({1, 2, 6, false, true}); }, 6 * 4 + 2 * 7, 6 * 2 + 2 * 6, {-1, -1, -hexCos}, {1, 1, hexCos}},
+        {"cylinder 8", [] { return meshes::Cylinder(1, 2, 8); }, 2 * 9 + 2 * 9, 8 * 2 + 2 * 8, {-1, -1, -1}, {1, 1, 1}},
+        {"pencil", [] { return meshes::Pencil(); }, 6 * 4 + 7 + 6 * 3, 6 * 2 + 6 + 6, {-0.1f * hexCos, 0, -0.1f}, {0.1f * hexCos, 1.25f, 0.1f}},
+        {"sphere 8x4", [] { return meshes::Sphere(1, 8, 4); }, 9 * 5, 2 * 8 * 3, {-1, -1, -1}, {1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MeshPtr mesh = c.Build();
+        EXPECT_EQ(mesh->VertexCount(), c.Vertices);
+        EXPECT_EQ(mesh->TriangleCount(), c.Triangles);
+        EXPECT_EQ(mesh->Normals().size(), size_t(c.Vertices));
+        EXPECT_EQ(mesh->UVs(0).size(), size_t(c.Vertices));
+        ExpectNear(mesh->GetBounds().Min(), c.Min);
+        ExpectNear(mesh->GetBounds().Max(), c.Max);
+        // Every builder makes a convex or flat shape: each face must point away from
+        // the centre (or along its normals for the flat ones).
+        const glm::vec3 centre = mesh->GetBounds().Center;
+        const auto& v = mesh->Vertices();
+        const auto& n = mesh->Normals();
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+            const auto& t = mesh->Triangles(s);
+            for (size_t i = 0; i < t.size(); i += 3) {
+                const glm::vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+                const glm::vec3 mid = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
+                const bool flat = std::abs(glm::dot(glm::normalize(face), mid - centre)) < 1e-4f;
+                const glm::vec3 outward = flat ? n[t[i]] : mid - centre;
+                ASSERT_GT(glm::dot(face, outward), 0.0f) << "triangle " << i / 3 << " of sub-mesh " << s;
+                ASSERT_GT(glm::dot(face, n[t[i]]), 0.0f) << "normal against winding at " << i / 3;
+            }
+        }
+    }
+}
+
+TEST(MeshBuilders, PencilWearShortensTheBodyAndKeepsTheTip) {
+    MeshPtr pencil = meshes::Pencil({0.1f, 1.0f, 0.25f, 6, 0.8f});
+    ASSERT_EQ(pencil->SubMeshCount(), 2);
+    ASSERT_EQ(pencil->GetBlendShapeIndex("wear"), 0);
+
+    const std::vector<float> half{50.0f}, full{100.0f};
+    auto top = [](const std::vector<glm::vec3>& vertices) {
+        float y = 0;
+        for (auto& p : vertices) y = std::max(y, p.y);
+        return y;
+    };
+    EXPECT_NEAR(top(pencil->BlendedVertices({})), 1.25f, 1e-5f);
+    EXPECT_NEAR(top(pencil->BlendedVertices(half)), 1.25f - 0.4f, 1e-5f);
+    EXPECT_NEAR(top(pencil->BlendedVertices(full)), 1.25f - 0.8f, 1e-5f);
+    // The tip (sub-mesh 1) does not move.
+    const auto worn = pencil->BlendedVertices(full);
+    for (uint32_t i : pencil->Triangles(1)) ExpectNear(worn[i], pencil->Vertices()[i]);
+
+    // The same through a skinned renderer's weight, baked for a collider.
+    Engine engine;
+    auto& skinned = engine.CreateGameObject("pencil").AddComponent<SkinnedMeshRenderer>(pencil);
+    skinned.SetBlendShapeWeight(0, 100.0f);
+    Mesh baked;
+    skinned.BakeMesh(baked);
+    EXPECT_NEAR(baked.GetBounds().Max().y, 0.45f, 1e-5f);
+    EXPECT_EQ(baked.TriangleCount(), pencil->TriangleCount());
+    ExpectNear(skinned.LocalBounds().Max(), pencil->GetBounds().Max());  // bounds from the rest mesh
+}
+
+TEST(SkinnedMeshRenderer, WeightsAreClampedAndBadIndicesLogged) {
+    Engine engine;
+    auto& skinned = engine.CreateGameObject("pencil").AddComponent<SkinnedMeshRenderer>(meshes::Pencil());
+    ScopedLogCapture log;
+    skinned.SetBlendShapeWeight(0, 150.0f);
+    EXPECT_FLOAT_EQ(skinned.GetBlendShapeWeight(0), 100.0f);
+    skinned.SetBlendShapeWeight(0, -5.0f);
+    EXPECT_FLOAT_EQ(skinned.GetBlendShapeWeight(0), 0.0f);
+    skinned.SetBlendShapeWeight(3, 10.0f);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error, "no blend shape 3"), 1u);
+    EXPECT_FLOAT_EQ(skinned.GetBlendShapeWeight(3), 0.0f);
+}
+
+TEST(Mesh, RefusesDataThatDoesNotFitItsVertices) {
+    ScopedLogCapture log;
+    Mesh mesh("m");
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    EXPECT_TRUE(mesh.SetTriangles({0, 1, 2}));
+    EXPECT_FALSE(mesh.SetTriangles({0, 1, 3}));      // index past the vertices
+    EXPECT_FALSE(mesh.SetTriangles({0, 1}));         // not a whole triangle
+    EXPECT_FALSE(mesh.SetTriangles({0, 1, 2}, 1));   // no such sub-mesh
+    EXPECT_FALSE(mesh.SetNormals({{0, 0, 1}}));      // too few
+    EXPECT_FALSE(mesh.SetUVs(2, {{0, 0}, {1, 0}, {0, 1}}));
+    EXPECT_EQ(mesh.AddBlendShape("s", {{0, 1, 0}}), -1);
+    EXPECT_EQ(mesh.TriangleCount(), 1u);
+    EXPECT_EQ(mesh.AddBlendShape("s", {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}}), 0);
+
+    // Fewer vertices: what indexed the old ones is dropped, never left dangling.
+    mesh.SetVertices({{0, 0, 0}, {1, 0, 0}});
+    EXPECT_EQ(mesh.TriangleCount(), 0u);
+    EXPECT_EQ(mesh.BlendShapeCount(), 0);
+    EXPECT_GE(log.Sink().Count(LogLevel::Error), 8u);
+}
+
+TEST(MeshFilter, SharedMeshUntilAskedForItsOwn) {
+    Engine engine;
+    MeshPtr shared = meshes::Box();
+    auto& filter = engine.CreateGameObject("box").AddComponent<MeshFilter>(shared);
+    EXPECT_EQ(filter.GetSharedMesh(), shared);
+    ExpectNear(filter.MeshBounds().Size(), {1, 1, 1});
+    MeshPtr own = filter.GetMesh();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(filter.GetMesh(), own);
+    own->SetVertices(std::vector<glm::vec3>(24, glm::vec3(0.0f)));
+    EXPECT_EQ(shared->GetBounds().Size(), glm::vec3(1.0f));
+    filter.SetMeshBounds(Bounds({0, 0, 0}, {3, 3, 3}));  // the explicit box still wins
+    ExpectNear(filter.MeshBounds().Size(), {3, 3, 3});
+}
+
+}  // namespace
+}  // namespace platform
