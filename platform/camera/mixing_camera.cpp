@@ -69,7 +69,7 @@ CameraState MixingCamera::UpdateState() {
         m_state.FieldOfView = fov / total;
         m_state.Rotation = glm::normalize(rotation);
     }
-    GetTransform().SetPositionAndRotation(m_state.Position, m_state.Rotation);
+    // Its own transform stays put: the children hang under it.
     return m_state;
 }
 

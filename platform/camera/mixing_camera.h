@@ -2,7 +2,8 @@
 // A virtual camera that mixes the virtual cameras among its direct children by weight:
 // position and field of view are the weighted means, rotation the weighted blend.
 // Children count only while enabled; with no positive weight the first such child
-// shows alone. The children themselves are never picked by the brain.
+// shows alone. The children themselves are never picked by the brain, and the mixed
+// pose is not written to the mixer's own transform (that would drag its children).
 
 #include <string_view>
 #include <vector>

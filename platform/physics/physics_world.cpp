@@ -107,8 +107,12 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body.m_world = nullptr;
 }
 
+namespace {
+std::pair<uint64_t, uint64_t> Ordered(uint64_t a, uint64_t b) { return a < b ? std::pair(a, b) : std::pair(b, a); }
+}  // namespace
+
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
-    auto key = std::minmax(KeyOf(a), KeyOf(b));
+    const auto key = Ordered(KeyOf(a), KeyOf(b));
     if (ignore) m_ignored.insert(key);
     else m_ignored.erase(key);
 }
@@ -116,7 +120,7 @@ void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ig
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const { return IsIgnored(KeyOf(a), KeyOf(b)); }
 
 bool PhysicsWorld::IsIgnored(uint64_t a, uint64_t b) const {
-    return !m_ignored.empty() && m_ignored.count(std::minmax(a, b)) > 0;
+    return !m_ignored.empty() && m_ignored.count(Ordered(a, b)) > 0;
 }
 
 // ---------------------------------------------------------------- grid
