@@ -12,9 +12,13 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
+    // Asked for every collider on every step: walk without building lists.
     for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
-        for (Rigidbody* body : t->GetGameObject().GetComponents<Rigidbody>())
-            if (body->IsActiveAndEnabled()) return body;
+        const GameObject& go = t->GetGameObject();
+        for (size_t i = 0; i < go.ComponentCount(); ++i) {
+            auto* body = dynamic_cast<Rigidbody*>(go.GetComponentAt(i));
+            if (body && body->IsActiveAndEnabled()) return body;
+        }
     }
     return nullptr;
 }
