@@ -7,6 +7,9 @@
 //   OnDisable   when it stops being enabled-and-active (also before OnDestroy)
 //   OnDestroy   once, when destroyed (only if Awake ran)
 //   OnApplicationPause(paused)   when the engine is paused or resumed
+//   OnTriggerEnter/Stay/Exit, OnCollisionEnter/Exit   physics messages on fixed steps
+//       (platform/physics): sent to the components of a collider's object and of the
+//       object of its rigid body, on active objects only
 // The constructor may already use GetGameObject()/GetEngine(); prefer Awake for setup
 // that touches other components.
 
@@ -22,6 +25,11 @@ class GameObject;
 class Transform;
 class Time;
 class Input;
+namespace physics {
+class Collider;
+struct Collision;
+class PhysicsWorld;
+}  // namespace physics
 
 class Component : public Object {
 public:
@@ -58,6 +66,11 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
+    virtual void OnTriggerStay(physics::Collider& /*other*/) {}
+    virtual void OnTriggerExit(physics::Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const physics::Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const physics::Collision& /*collision*/) {}
 
     // Engine::Instantiate asks each component of the source to add its copy to `target`
     // (AddComponent plus its settings, no listeners or runtime state) and return true.
@@ -68,6 +81,7 @@ protected:
 
 private:
     friend class Engine;
+    friend class physics::PhysicsWorld;
     GameObject* m_gameObject;
     Engine* m_engine;
     size_t m_updateIndex = 0;

@@ -77,6 +77,8 @@ Engine::~Engine() {
     m_destroyQueue.clear();
     m_templates.reset();
     m_scenes.reset();
+    // Newest first: a later extension may lean on an earlier one.
+    while (!m_extensions.empty()) m_extensions.pop_back();
     if (rx::FrameScheduler::Current() == &m_scheduler) rx::FrameScheduler::SetCurrent(m_previousScheduler);
     if (g_current == this) g_current = m_previousEngine;
 }
@@ -100,7 +102,10 @@ void Engine::Step(float deltaSeconds) {
     RunStarts();
 
     const float fixedDelta = m_time.FixedDeltaTime();
-    for (int steps = m_time.TakeFixedSteps(); steps > 0; --steps) OnFixedStep.Raise(fixedDelta);
+    for (int steps = m_time.TakeFixedSteps(); steps > 0; --steps) {
+        OnFixedStep.Raise(fixedDelta);
+        OnPhysicsStep.Raise(fixedDelta);
+    }
 
     const size_t count = m_components.size();
     for (size_t i = 0; i < count; ++i) {

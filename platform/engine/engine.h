@@ -8,7 +8,8 @@
 //   1. input frame begins (queued touches/keys take effect), clocks advance
 //   2. queued async scene loads/unloads run
 //   3. Start for components enabled since the last frame
-//   4. fixed steps: OnFixedStep(FixedDeltaTime) as often as the accumulator allows
+//   4. fixed steps: OnFixedStep(FixedDeltaTime) as often as the accumulator allows,
+//      each followed by OnPhysicsStep (the physics world simulates and sends its messages)
 //   5. Update
 //   6. routines waiting on NextFrame / WaitSeconds / WaitUntil / WaitWhile / nested
 //   7. frame scheduler advanced (scaled and unscaled delta)
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -103,13 +105,20 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
     size_t RoutineCount() const;
 
+    // Per-engine state of other platform folders (the physics world, ...): made on first
+    // use as T(Engine&), destroyed after every object, so components may reach it until
+    // their last OnDestroy.
+    template <class T>
+    T& GetExtension();
+
     // Application state.
     void SetPaused(bool paused);
     bool IsPaused() const { return m_paused; }
     void Quit() { m_quitRequested = true; }
     bool IsQuitRequested() const { return m_quitRequested; }
 
-    Signal<float> OnFixedStep;  // argument: FixedDeltaTime
+    Signal<float> OnFixedStep;    // argument: FixedDeltaTime
+    Signal<float> OnPhysicsStep;  // right after each OnFixedStep, same argument
     Signal<> OnRender;
     Signal<bool> OnApplicationPause;
 
@@ -181,11 +190,32 @@ private:
     std::unique_ptr<TemplateRegistry> m_templates;
     Scene* m_buildScene = nullptr;  // where new objects go while a scene builds
 
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> m_extensions;
+
     bool m_inStep = false;
     bool m_atSafePoint = false;  // inside Step but with no gameplay callback on the stack
     bool m_paused = false;
     bool m_quitRequested = false;
     bool m_shuttingDown = false;
 };
+
+namespace detail {
+template <class T>
+const void* ExtensionKey() {
+    static const char key = 0;
+    return &key;
+}
+}  // namespace detail
+
+template <class T>
+T& Engine::GetExtension() {
+    const void* key = detail::ExtensionKey<T>();
+    for (auto& [k, value] : m_extensions)
+        if (k == key) return *static_cast<T*>(value.get());
+    auto made = std::make_shared<T>(*this);
+    T& result = *made;
+    m_extensions.emplace_back(key, std::move(made));
+    return result;
+}
 
 }  // namespace platform

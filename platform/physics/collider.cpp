@@ -1,0 +1,45 @@
+#include "platform/physics/collider.h"
+
+#include "platform/engine/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/physics/rigidbody.h"
+
+namespace platform::physics {
+
+Collider::~Collider() {
+    if (m_world) m_world->Unregister(*this);
+}
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    // Asked for every collider on every step: walk without building lists.
+    for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+        const GameObject& go = t->GetGameObject();
+        for (size_t i = 0; i < go.ComponentCount(); ++i) {
+            auto* body = dynamic_cast<Rigidbody*>(go.GetComponentAt(i));
+            if (body && body->IsActiveAndEnabled()) return body;
+        }
+    }
+    return nullptr;
+}
+
+Bounds Collider::GetBounds() const { return ShapeBounds(GetWorldShape()); }
+
+glm::vec3 Collider::ClosestPoint(glm::vec3 position) const { return physics::ClosestPoint(GetWorldShape(), position); }
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    auto shapeHit = physics::Raycast(GetWorldShape(), ray, maxDistance);
+    if (!shapeHit) return false;
+    hit = MakeHit(const_cast<Collider&>(*this), *shapeHit);
+    return true;
+}
+
+void Collider::OnEnable() { PhysicsWorld::Of(GetEngine()).Register(*this); }
+
+void Collider::OnDisable() {
+    if (m_world) m_world->Unregister(*this);
+}
+
+void Collider::OnDestroy() { PhysicsWorld::Of(GetEngine()).Forget(*this); }
+
+}  // namespace platform::physics

@@ -1,0 +1,64 @@
+#pragma once
+// Base of the collider components. A collider takes part in the physics world while it
+// is enabled and its object active; its layer and tag are its object's. Pairs are only
+// looked at when at least one side has a rigid body (on its object or an ancestor), so
+// static colliders never test each other. A pair with a trigger side sends
+// OnTriggerEnter, OnTriggerStay (every fixed step) and OnTriggerExit; a solid pair with
+// a non-kinematic body sends OnCollisionEnter/Exit and is pushed apart.
+//
+// A pair that stops overlapping, or stops counting (a side disabled or deactivated, the
+// pair ignored, a trigger flag flipped), ends with OnTriggerExit / OnCollisionExit on
+// the next fixed step, to whichever side's objects are still active. A destroyed
+// collider's pairs end in silence: there is no collider left to name.
+
+#include <cstdint>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/bounds.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ray.h"
+#include "platform/physics/geometry.h"
+
+namespace platform::physics {
+
+class PhysicsWorld;
+class Rigidbody;
+struct RaycastHit;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool IsTrigger = false;
+
+    // The nearest enabled rigid body on this object or an ancestor, or null.
+    Rigidbody* AttachedRigidbody() const;
+    // World-space box around the shape.
+    Bounds GetBounds() const;
+    // The point of the collider nearest to `position` (itself when inside).
+    glm::vec3 ClosestPoint(glm::vec3 position) const;
+    // This collider alone, whatever its layer or trigger flag.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
+    // The shape in world space as of now.
+    virtual Shape GetWorldShape() const = 0;
+    // Size of the shape in its own axes, scaled (rigid bodies take their inertia from it).
+    virtual glm::vec3 LocalSize() const = 0;
+    // Texture coordinate at a ray hit; colliders without uvs answer (0, 0).
+    virtual glm::vec2 TextureCoordAt(const ShapeRayHit& /*hit*/) const { return glm::vec2(0.0f); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void CopyBaseTo(Collider& copy) const { copy.IsTrigger = IsTrigger; }
+
+private:
+    friend class PhysicsWorld;
+    PhysicsWorld* m_world = nullptr;
+    int m_proxy = -1;
+};
+
+}  // namespace platform::physics
