@@ -1,0 +1,127 @@
+#include "game/camera/camera_manager.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/log/log.h"
+#include "platform/tween/tweens.h"
+
+namespace game {
+
+namespace {
+CameraManager* g_instance = nullptr;
+}
+
+CameraManager* CameraManager::Instance() { return g_instance; }
+
+CameraManager::~CameraManager() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void CameraManager::OnDestroy() {
+    KillBlend();
+    if (m_fovTween) m_fovTween->Kill();
+    m_fovTween.reset();
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void CameraManager::SetParts(platform::camera::MixingCamera& mixingCamera, platform::Camera& camera,
+                             platform::camera::VirtualCamera& defaultCamera) {
+    m_mixingCamera = platform::Ref<platform::camera::MixingCamera>(mixingCamera);
+    m_camera = platform::Ref<platform::Camera>(camera);
+    m_defaultCamera = platform::Ref<platform::camera::VirtualCamera>(defaultCamera);
+    m_hasBlendHandle = false;
+    g_instance = this;
+    const auto children = mixingCamera.ChildCameras();
+    for (size_t i = 0; i < children.size(); ++i) mixingCamera.SetWeight(*children[i], i == 0 ? 1.0f : 0.0f);
+    m_currentVirtualCamera = children.empty() ? platform::Ref<platform::camera::VirtualCamera>()
+                                              : platform::Ref<platform::camera::VirtualCamera>(*children[0]);
+}
+
+platform::camera::VirtualCamera* CameraManager::GetCamera(std::string_view name) const {
+    auto* mixer = m_mixingCamera.Get();
+    return mixer ? mixer->GetChildCamera(name) : nullptr;
+}
+
+void CameraManager::SetCameraFollow(std::string_view name, platform::GameObject* follow) {
+    if (auto* camera = GetCamera(name)) camera->SetFollow(follow);
+}
+
+void CameraManager::SetCurrentCamera(std::string_view name, float blendTime, platform::GameObject* follow) {
+    auto* next = GetCamera(name);
+    if (!next) {
+        platform::Log::Error(platform::Str("There are no camera with name '", name, "'!"));
+        return;
+    }
+    if (follow) next->SetFollow(follow);
+    StartBlend(*next, blendTime);
+}
+
+void CameraManager::KillBlend() {
+    if (m_blend) m_blend->Kill();
+    m_blend.reset();
+}
+
+void CameraManager::StartBlend(platform::camera::VirtualCamera& next, float blendTime) {
+    auto* mixer = m_mixingCamera.Get();
+    if (!mixer) return;
+    // Once any blend has run, several cameras may still carry weight: fade them all from
+    // where they stand. Before that only the current one does.
+    std::vector<std::pair<platform::Ref<platform::camera::VirtualCamera>, float>> snapshot;
+    if (m_hasBlendHandle) {
+        m_hasBlendHandle = false;
+        KillBlend();
+        for (auto* child : mixer->ChildCameras()) {
+            const float weight = mixer->GetWeight(*child);
+            if (weight > 0.0f) snapshot.emplace_back(platform::Ref<platform::camera::VirtualCamera>(*child), weight);
+        }
+    } else {
+        auto* current = m_currentVirtualCamera.Get();
+        if (current == &next) return;
+        if (current) snapshot.emplace_back(platform::Ref<platform::camera::VirtualCamera>(*current), 1.0f);
+    }
+    platform::Ref<platform::camera::VirtualCamera> target(next);
+    platform::Ref<platform::camera::MixingCamera> mixerRef(*mixer);
+    const auto apply = [snapshot, target, mixerRef](float f) {
+        auto* m = mixerRef.Get();
+        if (!m) return;
+        for (const auto& [camera, weight] : snapshot)
+            if (auto* c = camera.Get()) m->SetWeight(*c, weight * (1.0f - f));
+        if (auto* t = target.Get()) m->SetWeight(*t, f);
+    };
+    if (blendTime <= 0.0f) {
+        apply(1.0f);
+        m_currentVirtualCamera = target;
+        return;
+    }
+    auto progress = std::make_shared<float>(0.0f);
+    m_blend = platform::tween::To<float>([progress] { return *progress; },
+                                         [progress, apply](float f) {
+                                             *progress = f;
+                                             apply(f);
+                                         },
+                                         1.0f, blendTime);
+    m_blend->SetLink(this);
+    m_blend->OnComplete([this, apply, target] {
+        apply(1.0f);
+        m_currentVirtualCamera = target;
+    });
+    m_hasBlendHandle = true;
+}
+
+void CameraManager::SetPencilsCount(int count) {
+    auto* camera = m_defaultCamera.Get();
+    if (!camera) return;
+    if (m_fovTween) m_fovTween->Kill();
+    platform::Ref<platform::camera::VirtualCamera> ref(*camera);
+    m_fovTween = platform::tween::To<float>(
+        [ref] { return ref.Get() ? ref.Get()->FieldOfView : 0.0f; },
+        [ref](float fov) {
+            if (auto* c = ref.Get()) c->FieldOfView = fov;
+        },
+        m_desc.DefaultFov + m_desc.FovForEachPencil * static_cast<float>(count), m_desc.FovBlendTime);
+    m_fovTween->SetLink(this);
+}
+
+}  // namespace game
