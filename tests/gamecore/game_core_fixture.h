@@ -33,9 +33,13 @@ inline std::vector<std::string>& LevelLog() {
 // Logs "init:<template>" and "deinit:<template>".
 class TestLevel : public LevelInfo {
 public:
+    // Called at each initialisation, when set.
+    static inline std::function<void(TestLevel&)> OnInitialize;
+
     void Initialize(std::shared_ptr<LevelConfig> config) override {
         LevelInfo::Initialize(std::move(config));
         LevelLog().push_back("init:" + GetGameObject().Name());
+        if (OnInitialize) OnInitialize(*this);
     }
     void DeInitialize() override {
         LevelLog().push_back("deinit:" + GetGameObject().Name());
@@ -93,6 +97,7 @@ class GameCoreFixture : public ::testing::Test {
 protected:
     GameCoreFixture() {
         LevelLog().clear();
+        TestLevel::OnInitialize = nullptr;
         m_config = std::make_shared<GameCoreConfig>();
         m_config->ShowMenu = false;
         m_config->ShowMenuAfterLevel = false;
