@@ -148,6 +148,11 @@ protected:
         core::ModuleContentsInstaller::Install(*m_module, {m_root});
     }
 
+    // Destroys the module's object (its states and loaders) now.
+    void DestroyModule() {
+        if (m_root) m_engine.DestroyImmediate(*std::exchange(m_root, nullptr));
+    }
+
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) m_engine.Step(1.0f / 60.0f);
     }
