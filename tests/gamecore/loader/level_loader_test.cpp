@@ -95,10 +95,16 @@ TEST_F(LevelLoaderTest, AFailedAssetLoadReportsFailureAndLetsTheNextLoadTryAgain
     EXPECT_GE(capture.Sink().Count(platform::LogLevel::Error, "Level 's4' failed to load asset 'key-missing'"), 1u);
     EXPECT_FALSE(Loader().IsLevelShowed());
 
+    // The next load tries again, and an unload asked for meanwhile still runs.
+    auto& loader = *Loader().Loaders().at("s4");
     Loader().Load("s4", Note("again"));
-    EXPECT_EQ(Loader().Loaders().at("s4")->CurState().Value(), LevelResourceLoader::State::Loading);
+    EXPECT_EQ(loader.CurState().Value(), LevelResourceLoader::State::Loading);
+    bool unloaded = false;
+    loader.Unload([&](LevelResourceLoader&) { unloaded = true; });
     Step();
     EXPECT_EQ(m_calls.back(), "again:failed");
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(loader.CurState().Value(), LevelResourceLoader::State::None);
 }
 
 TEST_F(LevelLoaderTest, SubLevelIdsAreResolvedThroughTheLevelTableOnly) {
