@@ -7,8 +7,14 @@ namespace gamecore {
 LevelResourceLoader::LevelResourceLoader(std::string id, GameCoreConfig& config, platform::assets::AssetStore& store)
     : m_id(std::move(id)), m_config(config), m_store(store) {}
 
-LevelResourceLoader::~LevelResourceLoader() {
+LevelResourceLoader::~LevelResourceLoader() { Dispose(); }
+
+void LevelResourceLoader::Dispose() {
+    if (std::exchange(m_disposed, true)) return;
+    m_pending.clear();
     if (m_handle) m_store.Release(m_handle);
+    m_handle.reset();
+    SetState(State::None);
 }
 
 const platform::assets::Asset* LevelResourceLoader::Asset() const {
@@ -21,6 +27,10 @@ void LevelResourceLoader::SetState(State state) {
 }
 
 void LevelResourceLoader::Load(LoadCallback callback) {
+    if (m_disposed) {
+        if (callback) callback(*this, false);
+        return;
+    }
     if (callback) m_pending.push_back(std::move(callback));
     if (m_state.Value() == State::Loaded) {
         Finish(true);
@@ -70,7 +80,7 @@ void LevelResourceLoader::Finish(bool ok) {
 }
 
 void LevelResourceLoader::Unload(UnloadCallback callback) {
-    if (m_state.Value() == State::Loading) {
+    if (m_state.Value() == State::Loading && !m_disposed) {
         m_pending.push_back([callback = std::move(callback)](LevelResourceLoader& loader, bool) mutable {
             loader.Unload(std::move(callback));
         });

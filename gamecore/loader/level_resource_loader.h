@@ -10,13 +10,16 @@
 
 #include "gamecore/module/game_core_config.h"
 #include "platform/assets/asset_store.h"
+#include "platform/common/disposable.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
 #include "platform/rx/reactive_property.h"
 
 namespace gamecore {
 
-class LevelResourceLoader : public std::enable_shared_from_this<LevelResourceLoader> {
+// Made by its factory, so the container that owns the factory releases the asset when it
+// is disposed (before the asset store goes away).
+class LevelResourceLoader : public std::enable_shared_from_this<LevelResourceLoader>, public platform::IDisposable {
 public:
     enum class State { None = 0, Loading = 1, Loaded = 2, Unloading = 3 };
     // ok is false when the id is not in the level table or its asset failed to load.
@@ -27,7 +30,7 @@ public:
     using Factory = platform::di::Factory<LevelResourceLoader, std::string>;
 
     LevelResourceLoader(std::string id, GameCoreConfig& config, platform::assets::AssetStore& store);
-    ~LevelResourceLoader();
+    ~LevelResourceLoader() override;
     LevelResourceLoader(const LevelResourceLoader&) = delete;
     LevelResourceLoader& operator=(const LevelResourceLoader&) = delete;
 
@@ -40,6 +43,8 @@ public:
     // Calls back at once when loaded; joins a running load; else starts one.
     void Load(LoadCallback callback);
     void Unload(UnloadCallback callback);
+    // Releases the asset and drops waiting callbacks; later loads fail.
+    void Dispose() override;
 
 private:
     void SetState(State state);
@@ -53,6 +58,7 @@ private:
     std::vector<LoadCallback> m_pending;
     std::string m_assetKey;  // the table's key for this id, kept from the first load
     platform::assets::AssetHandlePtr m_handle;
+    bool m_disposed = false;
 };
 
 }  // namespace gamecore

@@ -28,8 +28,10 @@ DebugGame::DebugGame(core::ModulesController* modules, ILevelResult& levelResult
       m_bundles(bundles),
       m_assets(assets) {}
 
-DebugGame::~DebugGame() {
+void DebugGame::Dispose() {
     if (m_panel && m_token) m_panel->Remove(m_token);
+    m_panel = nullptr;
+    m_token = 0;
 }
 
 void DebugGame::Register(DebugOptions& panel) {

@@ -14,6 +14,7 @@
 #include "gamecore/loader/i_level_loader.h"
 #include "gamecore/module/game_core_config.h"
 #include "gamecore/states/state_manager_proxy.h"
+#include "platform/common/disposable.h"
 #include "platform/debug/debug_options.h"
 #include "platform/di/inject.h"
 
@@ -26,7 +27,8 @@ class AssetStore;
 
 namespace gamecore {
 
-class DebugGame : public platform::debug::IDebugOptionsSource {
+// Made through the game-core container, which removes the options when it is disposed.
+class DebugGame : public platform::debug::IDebugOptionsSource, public platform::IDisposable {
 public:
     using Inject = platform::di::Inject<platform::di::Optional<core::ModulesController>, ILevelResult,
                                         platform::di::Optional<core::IAds>, platform::di::Optional<core::IAnalytics>,
@@ -37,7 +39,8 @@ public:
     DebugGame(core::ModulesController* modules, ILevelResult& levelResult, core::IAds* ads, core::IAnalytics* analytics,
               GameCoreConfig& config, core::User& user, ILevelLoader& loader, ILevelsProvider& levels,
               core::UIManager* ui, LevelsBundleProvider& bundles, platform::assets::AssetStore* assets);
-    ~DebugGame() override;
+    ~DebugGame() override { Dispose(); }
+    void Dispose() override;
 
     std::vector<platform::debug::DebugOption> GetDebugOptions() override;
     // Adds the options to the panel; removed again when this object goes.

@@ -139,3 +139,23 @@ TEST_F(LevelLoaderTest, HidingTwiceReportsNothingToHideAndTheIdStaysLoaded) {
 
 }  // namespace
 }  // namespace gamecore::test
+
+namespace gamecore::test {
+namespace {
+
+TEST_F(LevelLoaderTest, DisposingTheContainerReleasesTheKeptAssets) {
+    Start();
+    Loader().Show("s1", Note("show"));
+    Loader().Load("s2", Note("preload"));
+    Step();
+    EXPECT_EQ(m_store.RefCount("key-s1") + m_store.RefCount("key-s2"), 2);
+    // The asset store may go before the module's objects: the container lets go first.
+    m_module->Dispose();
+    m_project.Dispose();
+    EXPECT_EQ(m_store.RefCount("key-s1") + m_store.RefCount("key-s2"), 0);
+    Loader().Load("s2", Note("after"));
+    EXPECT_EQ(m_calls.back(), "after:failed");
+}
+
+}  // namespace
+}  // namespace gamecore::test
