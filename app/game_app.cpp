@@ -2,11 +2,15 @@
 
 #include <exception>
 
+#include "app/auto_level.h"
 #include "app/main_module.h"
 #include "core/loading/core_loader.h"
 #include "core/loading/startup_scene.h"
 #include "core/audio/audio_installer.h"
+#include "core/modules/user/user.h"
 #include "core/ui/ui_installer.h"
+#include "gamecore/module/game_core_installer.h"
+#include "gamecore/module/game_core_template.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/log/log.h"
@@ -45,6 +49,8 @@ bool GameApp::Start() {
     m_started = true;
     m_assets->LoadCatalogue();
     MainModule::RegisterTemplate(m_engine->GetTemplates());
+    gamecore::RegisterGameCoreTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
+    AutoLevel::RegisterTemplate(m_engine->GetTemplates());
 
     auto& container = m_project->Container();
     container.Bind<platform::Engine>().FromUnownedInstance(*m_engine);
@@ -88,6 +94,15 @@ void GameApp::Step(float dt) { m_engine->Step(dt); }
 bool GameApp::IsStartupFinished() const {
     core::CoreLoader* loader = core::CoreLoader::Instance();
     return loader && loader->IsLoadingHidden();
+}
+
+}  // namespace app
+
+namespace app {
+
+int GameApp::LevelIndex() {
+    auto* user = m_started ? m_project->Container().TryResolve<core::User>() : nullptr;
+    return user ? user->Data().CurrentLevelIndex().Value() : -1;
 }
 
 }  // namespace app

@@ -27,6 +27,8 @@ struct GameOptions {
 class GameApp {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
+    // The engine template of the game-core module's catalogue entry.
+    static constexpr const char* GameCoreTemplateKey = "GameCoreModule";
 
     explicit GameApp(GameOptions options);
     ~GameApp();
@@ -40,6 +42,8 @@ public:
 
     // The loading screen has been hidden: start-up is over.
     bool IsStartupFinished() const;
+    // The player's level index in the current bundle (-1 before the project is built).
+    int LevelIndex();
 
     platform::Engine& Engine() { return *m_engine; }
     core::ProjectContext& Project() { return *m_project; }

@@ -1,7 +1,8 @@
 // The game's entry point.
-//   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S]
+//   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
-// or when start-up has finished.
+// or when start-up has finished; with --levels, once the level flow has then won L
+// more levels.
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct Arguments {
     bool Headless = false;
     app::GameOptions Options;
     std::optional<long> MaxFrames;
+    std::optional<long> Levels;
     bool Ok = true;
 };
 
@@ -38,6 +40,9 @@ Arguments Parse(int argc, char** argv) {
         } else if (arg == "--max-frames" && hasValue) {
             args.MaxFrames = ParseNumber(argv[++i]);
             if (!args.MaxFrames) args.Ok = false;
+        } else if (arg == "--levels" && hasValue) {
+            args.Levels = ParseNumber(argv[++i]);
+            if (!args.Levels) args.Ok = false;
         } else if (arg == "--seed" && hasValue) {
             auto seed = ParseNumber(argv[++i]);
             if (!seed) args.Ok = false;
@@ -55,7 +60,7 @@ Arguments Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     Arguments args = Parse(argc, argv);
     if (!args.Ok) {
-        platform::Log::Error("usage: pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S]");
+        platform::Log::Error("usage: pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]");
         return 2;
     }
     if (!args.Headless) platform::Log::Info("No window backend yet: running headless");
@@ -74,6 +79,20 @@ int main(int argc, char** argv) {
     if (!args.MaxFrames && !game.IsStartupFinished()) {
         platform::Log::Error(platform::Str("Start-up did not finish within ", limit, " frames"));
         return EXIT_FAILURE;
+    }
+    if (args.Levels && !args.MaxFrames && game.IsStartupFinished()) {
+        // The level flow runs on after start-up; each level takes a handful of frames.
+        constexpr long kFramesPerLevelCap = 60 * 60;
+        const int start = game.LevelIndex();
+        const long levelLimit = frame + *args.Levels * kFramesPerLevelCap;
+        for (; frame < levelLimit && game.LevelIndex() < start + *args.Levels; ++frame) game.Step();
+        if (game.LevelIndex() < start + *args.Levels) {
+            platform::Log::Error(platform::Str("The level flow won ", game.LevelIndex() - start, " of ", *args.Levels,
+                                               " levels"));
+            return EXIT_FAILURE;
+        }
+        platform::Log::Info(platform::Str("pencil-squad: ", *args.Levels, " levels won, now at level index ",
+                                          game.LevelIndex()));
     }
     platform::Log::Info(platform::Str("pencil-squad: ", frame, " frames, start-up ",
                                       game.IsStartupFinished() ? "finished" : "running"));

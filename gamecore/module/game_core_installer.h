@@ -1,0 +1,18 @@
+#pragma once
+// The game-core module's installer (config "m_installer": "GameCoreInstaller"): the
+// session model, the level resource loaders' factory, the hub, the session signal and
+// the level bundle providers and parser. The result screens bind here too once built.
+
+#include "core/modules/scriptable_module_installer.h"
+
+namespace gamecore::Main {
+
+class Installer : public core::ScriptableModuleInstaller {
+public:
+    static constexpr const char* TypeName = "GameCoreInstaller";
+    void InstallBindings(platform::di::Container& container) override;
+};
+
+inline const core::ModuleInstallerTypes::Registration<Installer> kGameCoreInstaller{Installer::TypeName};
+
+}  // namespace gamecore::Main

@@ -1,0 +1,42 @@
+// The headless game runs start-up, then the level flow through the test catalogue
+// (menu and result screens switched off), and the next run reads the progress.
+#include <gtest/gtest.h>
+
+#include "app/game_app.h"
+#include "core/modules/modules_controller.h"
+#include "core/modules/user/user.h"
+#include "gamecore/module/game_core_module.h"
+#include "platform/log/log.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(GameCoreFlowTest, TheHeadlessGamePlaysTwoLevelsAndTheNextRunReadsTheProgress) {
+    test::TempDir data;
+    app::GameOptions options;
+    options.DataDirectory = data.Path();
+    platform::ScopedLogCapture capture;
+    {
+        app::GameApp game(options);
+        ASSERT_TRUE(game.Start());
+        for (int i = 0; i < 600 && !game.IsStartupFinished(); ++i) game.Step();
+        ASSERT_TRUE(game.IsStartupFinished());
+        auto& modules = game.Project().Container().Resolve<core::ModulesController>();
+        ASSERT_NE(dynamic_cast<gamecore::GameCoreModule*>(modules.Container().TryGetModule("GameCoreModule")), nullptr);
+        for (int i = 0; i < 600 && game.LevelIndex() < 2; ++i) game.Step();
+        EXPECT_EQ(game.LevelIndex(), 2);
+    }
+    app::GameApp game(options);
+    ASSERT_TRUE(game.Start());
+    for (int i = 0; i < 600 && !game.IsStartupFinished(); ++i) game.Step();
+    auto& user = game.Project().Container().Resolve<core::User>();
+    EXPECT_FALSE(user.JustCreate());
+    auto& progress = user.Data().Levels.Current();
+    EXPECT_GE(progress.CurrentLevelIndex.Value(), 2);
+    ASSERT_GE(progress.CompletedLevels.size(), 2u);
+    EXPECT_EQ(progress.CompletedLevels[0], 0);
+    EXPECT_EQ(progress.CompletedLevels[1], 1);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning), 0u);
+}
+
+}  // namespace
