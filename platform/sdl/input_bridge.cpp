@@ -43,7 +43,10 @@ bool InputBridge::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION: {
             const glm::vec2 p = ToScreen({float(event.motion.x), float(event.motion.y)});
             m_input.SetPointer(p);
-            if (m_pressed) m_input.MoveTouch(kMouseFinger, p);
+            if (m_pressed && p != m_touchAt) {
+                m_input.MoveTouch(kMouseFinger, p);
+                m_touchAt = p;
+            }
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -55,10 +58,11 @@ bool InputBridge::Handle(const SDL_Event& event) {
                 if (down && !m_pressed) {
                     m_pressed = true;
                     m_input.BeginTouch(kMouseFinger, p);
+                    m_touchAt = p;
                 } else if (!down && m_pressed) {
                     m_pressed = false;
-                    // The release point counts, even when no motion event preceded it.
-                    m_input.MoveTouch(kMouseFinger, p);
+                    // A release away from the last motion moves the finger there first.
+                    if (p != m_touchAt) m_input.MoveTouch(kMouseFinger, p);
                     m_input.EndTouch(kMouseFinger);
                 }
             } else {

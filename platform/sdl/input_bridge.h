@@ -51,6 +51,7 @@ private:
     glm::ivec2 m_points{1, 1};
     glm::ivec2 m_pixels{1, 1};
     bool m_pressed = false;
+    glm::vec2 m_touchAt{0.0f};  // where the finger was last sent
 };
 
 }  // namespace platform::sdl
