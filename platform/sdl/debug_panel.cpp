@@ -41,8 +41,9 @@ bool DebugPanel::Handle(const SDL_Event& event) {
         m_visible = !m_visible;
         return false;
     }
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    // Hidden, the panel reads nothing: typed text would pile up until it opens.
     if (!m_visible) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -69,15 +70,13 @@ void DebugPanel::Draw() {
     if (ImGui::Begin("Debug options", &m_visible)) {
         const auto options = m_options->All();
         if (options.empty()) ImGui::TextDisabled("No options registered");
-        std::string category;
+        const std::string* category = nullptr;
         bool open = false;
         for (const debug::DebugOption* option : options) {
-            if (option->Category != category || category.empty()) {
-                if (option->Category != category) {
-                    category = option->Category;
-                    open = ImGui::CollapsingHeader(category.empty() ? "General" : category.c_str(),
-                                                   ImGuiTreeNodeFlags_DefaultOpen);
-                }
+            if (!category || option->Category != *category) {
+                category = &option->Category;
+                open = ImGui::CollapsingHeader(category->empty() ? "General" : category->c_str(),
+                                               ImGuiTreeNodeFlags_DefaultOpen);
             }
             if (!open) continue;
             const std::string cat = option->Category, name = option->Name;
