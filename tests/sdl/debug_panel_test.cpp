@@ -53,5 +53,59 @@ TEST_F(WindowTest, DebugPanelTogglesWithItsKeysAndDrawsTheOptions) {
     options.Remove(token);
 }
 
+void PushClick(uint32_t window, int x, int y) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = window;
+    move.motion.x = x;
+    move.motion.y = y;
+    SDL_PushEvent(&move);
+}
+
+void PushButton(uint32_t window, bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+// An action may change the registry it is listed in (here it removes its own group):
+// the panel runs it after walking the list. The click lands on the panel, not the game.
+TEST_F(WindowTest, DebugPanelActionsMayChangeTheOptionsTheyComeFrom) {
+    auto& options = debug::DebugOptions::Instance();
+    int runs = 0;
+    debug::DebugOptions::Token token = 0;
+    token = options.Add({debug::DebugOptions::Action("Level", "Win", [&] {
+        ++runs;
+        options.Remove(token);
+        options.Add({debug::DebugOptions::Action("Level", "Again", [] {})});
+    })});
+    runner->Panel().SetVisible(true);
+    Frame();
+    // The first item under the first header: the panel sits at (10, 10) with the default style.
+    const uint32_t id = runner->GetWindow().Id();
+    const int x = 26, y = 68;
+    // The panel reads the pointer from SDL's own state, so the pointer really moves there.
+    SDL_WarpMouseInWindow(runner->GetWindow().Handle(), x, y);
+    PushClick(id, x, y);
+    Frame();
+    Frame();
+    PushButton(id, true, x, y);
+    Frame();
+    PushButton(id, false, x, y);
+    Frame();
+    Frame();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(engine.GetInput().TouchCount(), 0);
+    EXPECT_NE(options.Find("Level", "Again"), nullptr);
+    EXPECT_EQ(options.Find("Level", "Win"), nullptr);
+    options.Clear();
+}
+
 }  // namespace
 }  // namespace platform::sdl::test

@@ -6,6 +6,10 @@
 set -eu
 game="$1"; data="$2"; shot="$3"
 rm -rf "$data" "$shot"
+# A screenshot needs the window: asked for headless, the game refuses with the usage code.
+status=0
+"$game" --headless --data-dir "$data" --screenshot-at 1 --screenshot "$shot" 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || { echo "headless with --screenshot-at should exit 2, got $status" >&2; exit 1; }
 sh "$(dirname "$0")/run_under_xvfb.sh" "$game" --window --data-dir "$data" --max-frames 30 --screenshot-at 20 --screenshot "$shot"
 [ -f "$shot" ] || { echo "no screenshot at $shot" >&2; exit 1; }
 signature=$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')
