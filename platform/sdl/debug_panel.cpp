@@ -84,12 +84,21 @@ void DebugPanel::Draw() {
             ImGui::PushID(id.c_str());
             const bool readOnly = option->Kind != debug::OptionKind::Action && !option->Set;
             const debug::OptionValue value = option->Get ? option->Get() : debug::OptionValue{};
+            // Looked up again when run, and called through a copy: an option may remove its
+            // own group, which must not destroy the function while it runs.
             auto set = [&deferred, this, cat, name](debug::OptionValue v) {
-                deferred.push_back([this, cat, name, v] { m_options->SetValue(cat, name, v); });
+                deferred.push_back([this, cat, name, v] {
+                    const debug::DebugOption* o = m_options->Find(cat, name);
+                    if (auto setter = o ? o->Set : nullptr) setter(v);
+                });
             };
             switch (option->Kind) {
                 case debug::OptionKind::Action:
-                    if (ImGui::Button(name.c_str())) deferred.push_back([this, cat, name] { m_options->Invoke(cat, name); });
+                    if (ImGui::Button(name.c_str()))
+                        deferred.push_back([this, cat, name] {
+                            const debug::DebugOption* o = m_options->Find(cat, name);
+                            if (auto invoke = o && o->Kind == debug::OptionKind::Action ? o->Invoke : nullptr) invoke();
+                        });
                     break;
                 case debug::OptionKind::Bool: {
                     bool v = std::holds_alternative<bool>(value) && std::get<bool>(value);
