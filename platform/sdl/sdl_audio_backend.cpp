@@ -71,6 +71,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     if (m_scheduler && !m_schedulerLife.expired()) m_scheduler->Cancel(m_task);
     if (m_device) SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 audio::AudioSource& SdlAudioBackend::CreateSource(const std::string& name) {
