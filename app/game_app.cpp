@@ -65,6 +65,10 @@ bool GameApp::Start() {
 
     core::UIInstaller::RegisterDefaultTemplates(m_engine->GetTemplates());
     m_project->Installers().push_back(std::make_shared<core::UIInstaller>());
+    if (m_options.AudioBackend) {
+        if (auto backend = m_options.AudioBackend(*m_engine))
+            container.Bind<platform::audio::IAudioBackend>().FromInstance(std::move(backend));
+    }
     std::shared_ptr<core::AudioDatabase> sounds;
     if (m_resources->Exists(core::AudioInstaller::DatabaseResource)) {
         auto text = m_resources->Load(core::AudioInstaller::DatabaseResource);
@@ -72,6 +76,7 @@ bool GameApp::Start() {
         if (document.is_object()) sounds = core::AudioDatabase::FromJson(document);
         else platform::Log::Error("The sound database is not a JSON object");
     }
+    m_sounds = sounds;
     m_project->Installers().push_back(std::make_shared<core::AudioInstaller>(sounds));
 
     try {

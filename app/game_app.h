@@ -3,11 +3,14 @@
 // the framework's installers, and the scenes of the build.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/audio/audio_database.h"
 #include "core/installers/project_context.h"
+#include "platform/audio/i_audio_backend.h"
 #include "platform/assets/asset_store.h"
 #include "platform/engine/engine.h"
 #include "platform/l10n/localization.h"
@@ -22,6 +25,9 @@ struct GameOptions {
     std::string ContentDirectory;         // empty: the platform's content search
     std::optional<uint32_t> Seed;         // seeds the engine's random generator
     bool RealTimeClock = false;           // frame clock from the machine instead of the steps
+    // Makes the sound backend once the engine exists (the window's device backend);
+    // empty: the headless backend.
+    std::function<std::shared_ptr<platform::audio::IAudioBackend>(platform::Engine&)> AudioBackend;
 };
 
 class GameApp {
@@ -48,6 +54,9 @@ public:
     platform::Engine& Engine() { return *m_engine; }
     core::ProjectContext& Project() { return *m_project; }
     platform::prefs::FilePreferences& Preferences() { return *m_preferences; }
+    platform::assets::AssetStore& Assets() { return *m_assets; }
+    // The sound database read at Start (null before, or when the resource is missing).
+    const std::shared_ptr<core::AudioDatabase>& Sounds() const { return m_sounds; }
 
 private:
     GameOptions m_options;
@@ -58,6 +67,7 @@ private:
     std::unique_ptr<platform::assets::AssetStore> m_assets;
     std::unique_ptr<platform::l10n::Localization> m_localization;
     std::unique_ptr<core::ProjectContext> m_project;
+    std::shared_ptr<core::AudioDatabase> m_sounds;
     bool m_started = false;
 };
 

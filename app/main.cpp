@@ -1,15 +1,24 @@
 // The game's entry point.
 //   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]
+//   pencil-squad [--window] [--data-dir DIR] [--max-frames N] [--seed S]
+//                [--screenshot-at F --screenshot out.png]
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
-// more levels.
+// more levels. In a window (the default) it runs until the window is
+// closed, or for N frames; the picture of frame F is saved as a PNG and the run goes on.
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "app/game_app.h"
+#include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
+#include "platform/sdl/asset_sprites.h"
+#include "platform/sdl/sdl_audio_backend.h"
+#include "platform/sdl/window_runner.h"
 
 namespace {
 
@@ -18,6 +27,8 @@ struct Arguments {
     app::GameOptions Options;
     std::optional<long> MaxFrames;
     std::optional<long> Levels;
+    std::optional<long> ScreenshotAt;
+    std::string ScreenshotPath;
     bool Ok = true;
 };
 
@@ -35,36 +46,42 @@ Arguments Parse(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             args.Headless = true;
+        } else if (arg == "--window") {
+            args.Headless = false;
         } else if (arg == "--data-dir" && hasValue) {
             args.Options.DataDirectory = argv[++i];
         } else if (arg == "--max-frames" && hasValue) {
             args.MaxFrames = ParseNumber(argv[++i]);
             if (!args.MaxFrames) args.Ok = false;
-        } else if (arg == "--levels" && hasValue) {
-            args.Levels = ParseNumber(argv[++i]);
-            if (!args.Levels) args.Ok = false;
         } else if (arg == "--seed" && hasValue) {
             auto seed = ParseNumber(argv[++i]);
             if (!seed) args.Ok = false;
             else args.Options.Seed = static_cast<uint32_t>(*seed);
+        } else if (arg == "--levels" && hasValue) {
+            args.Levels = ParseNumber(argv[++i]);
+            if (!args.Levels) args.Ok = false;
+        } else if (arg == "--screenshot-at" && hasValue) {
+            args.ScreenshotAt = ParseNumber(argv[++i]);
+            if (!args.ScreenshotAt) args.Ok = false;
+        } else if (arg == "--screenshot" && hasValue) {
+            args.ScreenshotPath = argv[++i];
         } else {
             platform::Log::Error(platform::Str("Unknown or incomplete argument '", arg, "'"));
             args.Ok = false;
         }
     }
+    if (args.ScreenshotAt.has_value() != !args.ScreenshotPath.empty()) {
+        platform::Log::Error("--screenshot-at and --screenshot go together");
+        args.Ok = false;
+    }
+    if (args.Headless && args.ScreenshotAt) {
+        platform::Log::Error("Screenshots need the window: drop --headless");
+        args.Ok = false;
+    }
     return args;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Arguments args = Parse(argc, argv);
-    if (!args.Ok) {
-        platform::Log::Error("usage: pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]");
-        return 2;
-    }
-    if (!args.Headless) platform::Log::Info("No window backend yet: running headless");
-
+int RunHeadless(const Arguments& args) {
     app::GameApp game(args.Options);
     if (!game.Start()) return EXIT_FAILURE;
 
@@ -97,4 +114,74 @@ int main(int argc, char** argv) {
     platform::Log::Info(platform::Str("pencil-squad: ", frame, " frames, start-up ",
                                       game.IsStartupFinished() ? "finished" : "running"));
     return EXIT_SUCCESS;
+}
+
+// The decoded sound of each database entry, by the name the game plays it under, read
+// from the file its catalogue entry names; a sound that cannot be read stays silent.
+class SoundFiles {
+public:
+    explicit SoundFiles(app::GameApp& game) : m_game(game) {}
+
+    std::shared_ptr<const platform::audio::AudioClip> Find(const std::string& name) {
+        if (const auto it = m_clips.find(name); it != m_clips.end()) return it->second;
+        std::shared_ptr<const platform::audio::AudioClip> clip;
+        if (const auto& sounds = m_game.Sounds()) {
+            if (const core::AudioConfig* config = sounds->GetSoundByName(name)) {
+                const auto* entry = m_game.Assets().Find(config->AudioClip.Key());
+                if (entry && entry->Type == platform::assets::AssetType::AudioClip)
+                    clip = platform::sdl::LoadWav(entry->ResolvedPath, name);
+            }
+        }
+        m_clips.emplace(name, clip);
+        return clip;
+    }
+
+private:
+    app::GameApp& m_game;
+    std::unordered_map<std::string, std::shared_ptr<const platform::audio::AudioClip>> m_clips;
+};
+
+int RunWindow(Arguments args) {
+    std::shared_ptr<platform::sdl::SdlAudioBackend> audio;
+    args.Options.RealTimeClock = true;
+    args.Options.AudioBackend = [&audio](platform::Engine& engine) {
+        audio = std::make_shared<platform::sdl::SdlAudioBackend>(&engine.GetScheduler());
+        return audio;
+    };
+    app::GameApp game(args.Options);
+    // The window first: the screen has its size before the first scene is built.
+    platform::sdl::WindowRunner window(game.Engine());
+    if (!window.IsReady()) {
+        platform::Log::Error("The window cannot open; run with --headless where there is no display");
+        return EXIT_FAILURE;
+    }
+    if (!game.Start()) return EXIT_FAILURE;
+
+    SoundFiles sounds(game);
+    if (audio) audio->SetClipResolver([&sounds](const platform::audio::AudioClip& clip) { return sounds.Find(clip.Name); });
+    platform::sdl::AssetSprites sprites(game.Assets());
+    window.SetSprites(&sprites);
+
+    platform::sdl::WindowRunOptions run;
+    run.MaxFrames = args.MaxFrames;
+    run.ScreenshotAt = args.ScreenshotAt;
+    run.ScreenshotPath = args.ScreenshotPath;
+    const long frames = window.Run(run, [&game](float dt) { game.Step(dt); });
+    if (audio) audio->SetClipResolver({});
+    platform::Log::Info(platform::Str("pencil-squad: ", frames, " frames in the window, start-up ",
+                                      game.IsStartupFinished() ? "finished" : "running"));
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args = Parse(argc, argv);
+    if (!args.Ok) {
+        platform::Log::Error(
+            "usage: pencil-squad [--headless | --window] [--data-dir DIR] [--max-frames N] [--seed S] [--levels L] "
+            "[--screenshot-at F --screenshot out.png]");
+        return 2;
+    }
+    return args.Headless ? RunHeadless(args) : RunWindow(std::move(args));
 }

@@ -1,0 +1,107 @@
+#pragma once
+// What the GL scene pipeline draws in one frame, as plain data: the render list's
+// adapter fills a SceneFrame from the scene model, tests fill it by hand. Meshes and
+// textures are shared descriptions with a version; a new version re-uploads them.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/sdl/gl_resources.h"
+
+namespace platform::sdl {
+
+struct MeshData {
+    std::vector<glm::vec3> Positions;
+    std::vector<glm::vec3> Normals;  // optional: (0, 1, 0) when missing
+    std::vector<glm::vec2> Uvs;      // optional: (0, 0)
+    std::vector<glm::vec4> Colors;   // optional: white
+    std::vector<uint32_t> Indices;   // triangles; empty: the positions in threes
+    uint64_t Version = 1;            // bump after changing the arrays (a worn pencil's blend shape)
+};
+
+struct MeshDraw {
+    std::shared_ptr<const MeshData> Mesh;
+    glm::mat4 Model{1.0f};
+    glm::vec4 Color{1.0f};
+    std::shared_ptr<const TextureData> Texture;  // null: the colour alone
+    glm::vec4 TilingOffset{1.0f, 1.0f, 0.0f, 0.0f};  // uv * xy + zw
+    bool Transparent = false;  // alpha-blended, drawn back to front after the opaque ones
+    bool Lit = true;
+};
+
+// A trail on the ground: a strip through the points, Width wide, lying flat (its
+// sides along the ground, Up the ground's normal).
+struct RibbonDraw {
+    std::vector<glm::vec3> Points;
+    std::vector<glm::vec4> Colors;  // optional, one per point (fading tails); else Color
+    glm::vec4 Color{1.0f};
+    float Width = 0.2f;
+    glm::vec3 Up{0.0f, 1.0f, 0.0f};
+    float Lift = 0.005f;  // above the ground so it does not flicker against it
+    std::shared_ptr<const TextureData> Texture;
+};
+
+struct Particle {
+    glm::vec3 Position{0.0f};
+    float Size = 0.1f;
+    glm::vec4 Color{1.0f};
+    float Rotation = 0.0f;  // radians, about the view axis
+};
+
+// Camera-facing quads of one system.
+struct ParticleBatch {
+    std::vector<Particle> Particles;
+    std::shared_ptr<const TextureData> Texture;  // null: soft round dots
+    bool Additive = false;
+};
+
+struct SkyGradient {
+    bool Enabled = true;
+    glm::vec4 Top{0.45f, 0.70f, 0.95f, 1.0f};
+    glm::vec4 Bottom{0.90f, 0.95f, 1.0f, 1.0f};
+};
+
+struct DirectionalLight {
+    glm::vec3 Direction{-0.3f, -1.0f, -0.4f};  // the way the light travels
+    glm::vec3 Color{1.0f};
+    float Intensity = 1.0f;
+    glm::vec3 Ambient{0.45f};
+};
+
+// A colouring picture region: the main texture where the slot is unlocked, the line
+// art (or, without one, a pale grey of the main texture) where it is locked. The slot
+// of a texel comes from MaskSlot over the mask channel the selector picks.
+struct MaskedPictureDraw {
+    static constexpr int kMaxSlots = 64;
+
+    std::shared_ptr<const MeshData> Mesh;
+    glm::mat4 Model{1.0f};
+    std::shared_ptr<const TextureData> MainTexture;
+    std::shared_ptr<const TextureData> MaskTexture;  // sampled nearest
+    std::shared_ptr<const TextureData> LineArt;      // optional
+    glm::vec4 ChannelMask{1.0f, 0.0f, 0.0f, 0.0f};   // selector: (1,0,0) red, ...
+    int PartCount = 1;
+    std::vector<float> UnlockParts;  // per slot: -1 locked, else unlocked
+    glm::vec4 Color{1.0f};
+};
+
+struct SceneFrame {
+    glm::mat4 View{1.0f};
+    glm::mat4 Projection{1.0f};
+    glm::vec4 ClearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    SkyGradient Sky;
+    DirectionalLight Light;
+    std::vector<MeshDraw> Meshes;
+    std::vector<MaskedPictureDraw> Pictures;
+    std::vector<RibbonDraw> Ribbons;
+    std::vector<ParticleBatch> Particles;
+};
+
+// The colouring slot of a mask value v in [0, 1] for n slots: the nearest of the n
+// levels k / (n - 1), an exact half rounding down; 0 for n <= 1. The shader does the same.
+int MaskSlot(float value, int partCount);
+
+}  // namespace platform::sdl

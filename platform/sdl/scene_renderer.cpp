@@ -1,0 +1,453 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/log.h"
+
+namespace platform::sdl {
+
+int MaskSlot(float value, int partCount) {
+    if (partCount <= 1 || !(value == value)) return 0;
+    const float x = std::clamp(value, 0.0f, 1.0f) * float(partCount - 1);
+    const float whole = std::trunc(x);
+    const int slot = int(whole) + (2.0f * (x - whole) > 1.0f ? 1 : 0);
+    return std::min(slot, partCount - 1);
+}
+
+namespace {
+
+struct MeshVertex {
+    glm::vec3 Position;
+    glm::vec3 Normal;
+    glm::vec2 Uv;
+    glm::vec4 Color;
+};
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec4 uTilingOffset;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vRawUv;
+out vec4 vColor;
+void main() {
+    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
+    vRawUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * uView * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vRawUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 oColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    if (uLit != 0) {
+        float diffuse = max(dot(normalize(vNormal), -normalize(uLightDirection)), 0.0);
+        base.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    oColor = base;
+}
+)";
+
+// Slots as MaskSlot reads them; locked slots show the line art or a pale grey.
+const char* kPictureFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vRawUv;
+in vec4 vColor;
+uniform sampler2D uMain;
+uniform sampler2D uMask;
+uniform sampler2D uLineArt;
+uniform int uHasLineArt;
+uniform vec4 uChannelMask;
+uniform int uPartCount;
+uniform float uUnlockParts[64];
+uniform vec4 uColor;
+out vec4 oColor;
+void main() {
+    vec4 main = texture(uMain, vUv);
+    int slot = 0;
+    if (uPartCount > 1) {
+        float v = clamp(dot(texture(uMask, vRawUv).rgb, uChannelMask.rgb), 0.0, 1.0);
+        float x = v * float(uPartCount - 1);
+        float whole = floor(x);
+        slot = int(whole) + ((2.0 * (x - whole) > 1.0) ? 1 : 0);
+        slot = min(slot, uPartCount - 1);
+    }
+    bool unlocked = slot < 64 && uUnlockParts[slot] >= 0.0;
+    if (unlocked) {
+        oColor = main * uColor;
+    } else if (uHasLineArt != 0) {
+        oColor = texture(uLineArt, vUv);
+    } else {
+        float grey = dot(main.rgb, vec3(0.299, 0.587, 0.114));
+        oColor = vec4(vec3(mix(0.92, grey, 0.25)), main.a);
+    }
+}
+)";
+
+const char* kStreamVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kStreamFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() { oColor = texture(uTexture, vUv) * vColor; }
+)";
+
+const char* kSkyVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vHeight = p.y * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 oColor;
+void main() { oColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
+)";
+
+std::shared_ptr<const TextureData> MakeDot() {
+    constexpr int kSize = 32;
+    auto t = std::make_shared<TextureData>();
+    t->Width = t->Height = kSize;
+    t->Pixels.resize(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* p = &t->Pixels[size_t(y * kSize + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(std::lround(std::min(1.0f, a * 2.0f) * 255.0f));
+        }
+    t->Version = 1;
+    return t;
+}
+
+void ApplyLight(GlProgram& program, const DirectionalLight& light) {
+    program.Set("uLightDirection", light.Direction);
+    program.Set("uLightColor", light.Color * light.Intensity);
+    program.Set("uAmbient", light.Ambient);
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [key, mesh] : m_meshes) {
+        glDeleteBuffers(1, &mesh.Vbo);
+        glDeleteBuffers(1, &mesh.Ebo);
+        glDeleteVertexArrays(1, &mesh.Vao);
+    }
+    if (m_streamVbo) glDeleteBuffers(1, &m_streamVbo);
+    if (m_streamVao) glDeleteVertexArrays(1, &m_streamVao);
+    if (m_skyVao) glDeleteVertexArrays(1, &m_skyVao);
+}
+
+bool SceneRenderer::Init() {
+    if (!m_lit.Build("lit", kMeshVertex, kLitFragment) || !m_picture.Build("picture", kMeshVertex, kPictureFragment) ||
+        !m_stream.Build("stream", kStreamVertex, kStreamFragment) || !m_sky.Build("sky", kSkyVertex, kSkyFragment))
+        return false;
+    glGenVertexArrays(1, &m_skyVao);
+    glGenVertexArrays(1, &m_streamVao);
+    glGenBuffers(1, &m_streamVbo);
+    glBindVertexArray(m_streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_streamVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(StreamVertex), reinterpret_cast<void*>(offsetof(StreamVertex, Position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(StreamVertex), reinterpret_cast<void*>(offsetof(StreamVertex, Uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(StreamVertex), reinterpret_cast<void*>(offsetof(StreamVertex, Color)));
+    glBindVertexArray(0);
+    m_dot = MakeDot();
+    return true;
+}
+
+SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const MeshData>& mesh) {
+    if (!mesh || mesh->Positions.empty()) return nullptr;
+    auto it = m_meshes.find(mesh.get());
+    if (it != m_meshes.end() && it->second.Source.lock() != mesh) {
+        glDeleteBuffers(1, &it->second.Vbo);
+        glDeleteBuffers(1, &it->second.Ebo);
+        glDeleteVertexArrays(1, &it->second.Vao);
+        m_meshes.erase(it);
+        it = m_meshes.end();
+    }
+    if (it == m_meshes.end()) {
+        GpuMesh gpu;
+        gpu.Source = mesh;
+        glGenVertexArrays(1, &gpu.Vao);
+        glGenBuffers(1, &gpu.Vbo);
+        glGenBuffers(1, &gpu.Ebo);
+        glBindVertexArray(gpu.Vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, Position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, Normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, Uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, Color)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ebo);
+        glBindVertexArray(0);
+        it = m_meshes.emplace(mesh.get(), gpu).first;
+    }
+    GpuMesh& gpu = it->second;
+    if (gpu.Version != mesh->Version || gpu.Count == 0) {
+        const size_t n = mesh->Positions.size();
+        std::vector<MeshVertex> vertices(n);
+        for (size_t i = 0; i < n; ++i) {
+            vertices[i].Position = mesh->Positions[i];
+            vertices[i].Normal = i < mesh->Normals.size() ? mesh->Normals[i] : glm::vec3(0, 1, 0);
+            vertices[i].Uv = i < mesh->Uvs.size() ? mesh->Uvs[i] : glm::vec2(0.0f);
+            vertices[i].Color = i < mesh->Colors.size() ? mesh->Colors[i] : glm::vec4(1.0f);
+        }
+        // Indices past the vertices would read outside the buffer on the GPU.
+        std::vector<uint32_t> indices;
+        indices.reserve(mesh->Indices.size());
+        for (size_t i = 0; i + 2 < mesh->Indices.size(); i += 3) {
+            const uint32_t a = mesh->Indices[i], b = mesh->Indices[i + 1], c = mesh->Indices[i + 2];
+            if (a < n && b < n && c < n) indices.insert(indices.end(), {a, b, c});
+        }
+        glBindVertexArray(gpu.Vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(MeshVertex)), vertices.data(), GL_DYNAMIC_DRAW);
+        gpu.Indexed = !mesh->Indices.empty();
+        if (gpu.Indexed) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ebo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_DYNAMIC_DRAW);
+            gpu.Count = GLsizei(indices.size());
+        } else {
+            gpu.Count = GLsizei(n / 3 * 3);
+        }
+        glBindVertexArray(0);
+        gpu.Version = mesh->Version;
+        ++m_meshUploads;
+    }
+    return gpu.Count > 0 ? &gpu : nullptr;
+}
+
+void SceneRenderer::DrawMesh(const MeshDraw& draw, const SceneFrame& frame) {
+    GpuMesh* gpu = Upload(draw.Mesh);
+    if (!gpu) return;
+    m_lit.Use();
+    m_lit.Set("uModel", draw.Model);
+    m_lit.Set("uView", frame.View);
+    m_lit.Set("uProjection", frame.Projection);
+    m_lit.Set("uTilingOffset", draw.TilingOffset);
+    m_lit.Set("uColor", draw.Color);
+    m_lit.Set("uLit", draw.Lit ? 1 : 0);
+    ApplyLight(m_lit, frame.Light);
+    m_lit.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.Texture));
+    glBindVertexArray(gpu->Vao);
+    if (gpu->Indexed) glDrawElements(GL_TRIANGLES, gpu->Count, GL_UNSIGNED_INT, nullptr);
+    else glDrawArrays(GL_TRIANGLES, 0, gpu->Count);
+    glBindVertexArray(0);
+    ++m_drawCalls;
+}
+
+void SceneRenderer::DrawPicture(const MaskedPictureDraw& draw, const SceneFrame& frame) {
+    GpuMesh* gpu = Upload(draw.Mesh);
+    if (!gpu) return;
+    m_picture.Use();
+    m_picture.Set("uModel", draw.Model);
+    m_picture.Set("uView", frame.View);
+    m_picture.Set("uProjection", frame.Projection);
+    m_picture.Set("uTilingOffset", glm::vec4(1, 1, 0, 0));
+    m_picture.Set("uColor", draw.Color);
+    m_picture.Set("uChannelMask", draw.ChannelMask);
+    m_picture.Set("uPartCount", std::max(1, draw.PartCount));
+    float unlock[MaskedPictureDraw::kMaxSlots];
+    for (int i = 0; i < MaskedPictureDraw::kMaxSlots; ++i)
+        unlock[i] = size_t(i) < draw.UnlockParts.size() ? draw.UnlockParts[size_t(i)] : -1.0f;
+    glUniform1fv(m_picture.Uniform("uUnlockParts[0]"), MaskedPictureDraw::kMaxSlots, unlock);
+    m_picture.Set("uHasLineArt", draw.LineArt ? 1 : 0);
+    m_picture.Set("uMain", 0);
+    m_picture.Set("uMask", 1);
+    m_picture.Set("uLineArt", 2);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.MainTexture));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.MaskTexture));
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.LineArt));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(gpu->Vao);
+    if (gpu->Indexed) glDrawElements(GL_TRIANGLES, gpu->Count, GL_UNSIGNED_INT, nullptr);
+    else glDrawArrays(GL_TRIANGLES, 0, gpu->Count);
+    glBindVertexArray(0);
+    ++m_drawCalls;
+}
+
+void SceneRenderer::DrawStream(const std::vector<StreamVertex>& vertices, GLuint texture, const glm::mat4& viewProjection) {
+    if (vertices.empty()) return;
+    m_stream.Use();
+    m_stream.Set("uViewProjection", viewProjection);
+    m_stream.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(m_streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_streamVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(StreamVertex)), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    glBindVertexArray(0);
+    ++m_drawCalls;
+}
+
+void SceneRenderer::DrawRibbons(const SceneFrame& frame) {
+    const glm::mat4 vp = frame.Projection * frame.View;
+    for (const RibbonDraw& ribbon : frame.Ribbons) {
+        const size_t n = ribbon.Points.size();
+        if (n < 2) continue;
+        const glm::vec3 up = glm::length(ribbon.Up) > 0.0f ? glm::normalize(ribbon.Up) : glm::vec3(0, 1, 0);
+        std::vector<glm::vec3> left(n), right(n);
+        glm::vec3 lastSide{1, 0, 0};
+        for (size_t i = 0; i < n; ++i) {
+            const glm::vec3 along = ribbon.Points[std::min(i + 1, n - 1)] - ribbon.Points[i > 0 ? i - 1 : 0];
+            glm::vec3 side = glm::cross(up, along);
+            // A point on top of its neighbours keeps the previous side.
+            side = glm::length(side) > 1e-6f ? glm::normalize(side) : lastSide;
+            lastSide = side;
+            const glm::vec3 centre = ribbon.Points[i] + up * ribbon.Lift;
+            left[i] = centre - side * (ribbon.Width * 0.5f);
+            right[i] = centre + side * (ribbon.Width * 0.5f);
+        }
+        std::vector<StreamVertex> vertices;
+        vertices.reserve((n - 1) * 6);
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const glm::vec4 c0 = i < ribbon.Colors.size() ? ribbon.Colors[i] : ribbon.Color;
+            const glm::vec4 c1 = i + 1 < ribbon.Colors.size() ? ribbon.Colors[i + 1] : ribbon.Color;
+            const float u0 = float(i) / float(n - 1), u1 = float(i + 1) / float(n - 1);
+            const StreamVertex a{left[i], {u0, 0}, c0}, b{right[i], {u0, 1}, c0};
+            const StreamVertex c{right[i + 1], {u1, 1}, c1}, d{left[i + 1], {u1, 0}, c1};
+            vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        }
+        DrawStream(vertices, m_textures.Get(ribbon.Texture), vp);
+    }
+}
+
+void SceneRenderer::DrawParticles(const SceneFrame& frame) {
+    const glm::mat4 vp = frame.Projection * frame.View;
+    // The camera's right and up in world space are the view matrix's first two rows.
+    const glm::vec3 right{frame.View[0][0], frame.View[1][0], frame.View[2][0]};
+    const glm::vec3 up{frame.View[0][1], frame.View[1][1], frame.View[2][1]};
+    for (const ParticleBatch& batch : frame.Particles) {
+        if (batch.Particles.empty()) continue;
+        std::vector<StreamVertex> vertices;
+        vertices.reserve(batch.Particles.size() * 6);
+        for (const Particle& p : batch.Particles) {
+            const float h = p.Size * 0.5f, c = std::cos(p.Rotation), s = std::sin(p.Rotation);
+            const glm::vec3 r = (right * c + up * s) * h, u = (up * c - right * s) * h;
+            const StreamVertex a{p.Position - r - u, {0, 0}, p.Color}, b{p.Position + r - u, {1, 0}, p.Color};
+            const StreamVertex cc{p.Position + r + u, {1, 1}, p.Color}, d{p.Position - r + u, {0, 1}, p.Color};
+            vertices.insert(vertices.end(), {a, b, cc, a, cc, d});
+        }
+        if (batch.Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawStream(vertices, m_textures.Get(batch.Texture ? batch.Texture : m_dot), vp);
+    }
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
+    m_drawCalls = 0;
+    glViewport(0, 0, std::max(1, viewport.x), std::max(1, viewport.y));
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.ClearColor.r, frame.ClearColor.g, frame.ClearColor.b, frame.ClearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+
+    if (frame.Sky.Enabled) {
+        glDisable(GL_DEPTH_TEST);
+        m_sky.Use();
+        m_sky.Set("uTop", frame.Sky.Top);
+        m_sky.Set("uBottom", frame.Sky.Bottom);
+        glBindVertexArray(m_skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        ++m_drawCalls;
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    std::vector<const MeshDraw*> transparent;
+    for (const MeshDraw& draw : frame.Meshes) {
+        if (draw.Transparent) transparent.push_back(&draw);
+        else DrawMesh(draw, frame);
+    }
+    for (const MaskedPictureDraw& picture : frame.Pictures) DrawPicture(picture, frame);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    DrawRibbons(frame);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    // Back to front by the distance of each object's origin from the camera.
+    auto depth = [&](const MeshDraw* d) { return (frame.View * d->Model[3]).z; };
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [&](const MeshDraw* a, const MeshDraw* b) { return depth(a) < depth(b); });
+    for (const MeshDraw* draw : transparent) DrawMesh(*draw, frame);
+    DrawParticles(frame);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::Collect() {
+    for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+        if (it->second.Source.expired()) {
+            glDeleteBuffers(1, &it->second.Vbo);
+            glDeleteBuffers(1, &it->second.Ebo);
+            glDeleteVertexArrays(1, &it->second.Vao);
+            it = m_meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,67 @@
+#pragma once
+// An engine with an open window (under Xvfb in CI) and helpers to read back what a
+// frame drew, in the engine's screen coordinates (origin bottom-left).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/window_runner.h"
+#include "support/temp_dir.h"
+
+namespace platform::sdl::test {
+
+class WindowTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    void SetUp() override {
+        runner = std::make_unique<WindowRunner>(engine);
+        ASSERT_TRUE(runner->IsReady()) << "no window: these tests run under tests/sdl/run_under_xvfb.sh";
+    }
+    void TearDown() override { runner.reset(); }
+
+    // One frame as the window loop runs it, with a fixed delta.
+    void Frame(float dt = 1.0f / 60.0f) {
+        runner->PollEvents();
+        engine.Step(dt);
+        runner->Render();
+        pixels = runner->ReadPixels();
+        size = runner->PixelSize();
+        runner->Present();
+    }
+    // RGBA of the pixel whose bottom-left corner is (x, y) in screen pixels.
+    glm::ivec4 At(int x, int y) const {
+        const int row = size.y - 1 - y;
+        const size_t i = (size_t(row) * size_t(size.x) + size_t(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+    static bool Near(glm::ivec4 got, glm::ivec3 want, int tolerance = 6) {
+        return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+               std::abs(got.b - want.b) <= tolerance;
+    }
+    static std::string Show(glm::ivec4 c) {
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+    }
+    // Where artefacts (screenshots) go: the build's folder in CI, else a temp folder.
+    std::string ArtefactDir() {
+        if (const char* dir = std::getenv("PS_ARTEFACT_DIR"); dir && *dir) return dir;
+        if (!temp) temp = std::make_unique<::test::TempDir>();
+        return temp->Path();
+    }
+
+    Engine engine;
+    std::unique_ptr<WindowRunner> runner;
+    std::vector<uint8_t> pixels;
+    glm::ivec2 size{0};
+    std::unique_ptr<::test::TempDir> temp;
+};
+
+}  // namespace platform::sdl::test
