@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "core/utils/array_ext.h"
 #include "platform/json/serializer.h"
@@ -37,6 +38,14 @@ std::string Join(const std::vector<int>& values) {
         out += std::to_string(values[i]);
     }
     return out;
+}
+
+// The level asked for again (a replay) or the one before it (a step back) gets what it
+// got last time, when the saved position still fits the list.
+std::optional<int> SavedChoice(const RepeatCycleState& state, int level, int count) {
+    if (level == state.LastLevel && state.LastIndex >= 0 && state.LastIndex < count) return state.LastIndex;
+    if (level < state.LastLevel && state.PreviousIndex >= 0 && state.PreviousIndex < count) return state.PreviousIndex;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -105,9 +114,7 @@ const LevelsConfigLevel* RepeatRandomUniqueLevelsConfig::GetRepeatLevel(int leve
     // Saved positions come from an earlier run, maybe for a longer catalogue: they are
     // only used when they fit the list of now.
     const bool lastFits = state.LastIndex >= 0 && state.LastIndex < count;
-    if (level == state.LastLevel && lastFits) return repeatable[state.LastIndex];
-    if (level < state.LastLevel && state.PreviousIndex >= 0 && state.PreviousIndex < count)
-        return repeatable[state.PreviousIndex];
+    if (const auto saved = SavedChoice(state, level, count)) return repeatable[static_cast<size_t>(*saved)];
 
     if (!state.RemainingReadable || !AllInside(state.Remaining, count)) {
         platform::Log::Warning("The saved unique repeat cycle does not fit the level list; a new cycle starts");
@@ -137,9 +144,7 @@ const LevelsConfigLevel* RepeatRandomHalfLevelsConfig::GetRepeatLevel(int level,
     RepeatCycleState state = RepeatCycleState::Load(Preferences(), Prefix);
 
     const bool lastFits = state.LastIndex >= 0 && state.LastIndex < count;
-    if (level == state.LastLevel && lastFits) return repeatable[state.LastIndex];
-    if (level < state.LastLevel && state.PreviousIndex >= 0 && state.PreviousIndex < count)
-        return repeatable[state.PreviousIndex];
+    if (const auto saved = SavedChoice(state, level, count)) return repeatable[static_cast<size_t>(*saved)];
     if (!state.RemainingReadable) state.Remaining.clear();
 
     auto newCycle = [&] {
