@@ -16,7 +16,9 @@
 #include "app/game_app.h"
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
+#include "platform/render/render_system.h"
 #include "platform/sdl/asset_sprites.h"
+#include "platform/sdl/gl_render_backend.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/window_runner.h"
 
@@ -161,6 +163,10 @@ int RunWindow(Arguments args) {
     if (audio) audio->SetClipResolver([&sounds](const platform::audio::AudioClip& clip) { return sounds.Find(clip.Name); });
     platform::sdl::AssetSprites sprites(game.Assets());
     window.SetSprites(&sprites);
+    // The cameras' scenes through OpenGL, under the canvases.
+    auto scene = std::make_shared<platform::sdl::GlRenderBackend>();
+    scene->Attach(window);
+    platform::RenderSystem renderSystem(game.Engine(), scene);
 
     platform::sdl::WindowRunOptions run;
     run.MaxFrames = args.MaxFrames;
