@@ -5,7 +5,9 @@
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
 // more levels. In a window (the default) it runs until the window is
-// closed, or for N frames; the picture of frame F is saved as a PNG and the run goes on.
+// closed, or for N frames, drawing the cameras' scenes through OpenGL under the UI; the
+// picture of frame F (scene and UI) is saved as a PNG and the run goes on. Flags either
+// mode does not use yet (--levels in a window) are accepted, so scripts can pass them.
 #include <cstdlib>
 #include <memory>
 #include <optional>
