@@ -88,6 +88,7 @@ TEST_F(GlBackendTest, CameraSeesTheLitBoxAheadTheGroundBelowAndTheSky) {
     RenderSettings::Of(engine).SkyHorizonColor = {0, 0, 1, 1};
 
     Frame();
+    runner->SaveScreenshot(ArtefactDir() + "/scene-camera-box-ground.png");
     const glm::ivec4 centre = At(kWidth / 2, kHeight / 2);
     EXPECT_GT(centre.r, 150) << Show(centre);
     EXPECT_LT(centre.g + centre.b, 20) << Show(centre);
@@ -231,6 +232,7 @@ TEST_F(GlBackendTest, TrailLaidOnTheGroundShowsAsARibbon) {
         Frame();
     }
     ASSERT_GT(trail.PositionCount(), 10);
+    runner->SaveScreenshot(ArtefactDir() + "/scene-trail.png");
     const glm::ivec4 on = Seen({-0.5f, 0, 1}), beside = Seen({-0.5f, 0, 2});
     EXPECT_TRUE(Near(on, {255, 0, 0})) << Show(on);
     EXPECT_TRUE(Near(beside, {0, 255, 0})) << Show(beside);
@@ -255,6 +257,7 @@ TEST_F(GlBackendTest, PictureShowsLockedSlotsAsLineArtAndUnlockedOnesInColour) {
     go.AddComponent<MeshRenderer>(picture);
 
     Frame();
+    runner->SaveScreenshot(ArtefactDir() + "/scene-picture-slots.png");
     const glm::ivec4 locked = Seen({-0.75f, 1.5f, 0}), unlocked = Seen({0.75f, 1.5f, 0});
     EXPECT_TRUE(Near(unlocked, {255, 128, 0})) << Show(unlocked);
     EXPECT_GT(locked.g, 150) << "pale, uncoloured: " << Show(locked);
