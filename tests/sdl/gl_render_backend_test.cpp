@@ -236,6 +236,11 @@ TEST_F(GlBackendTest, TrailLaidOnTheGroundShowsAsARibbon) {
     const glm::ivec4 on = Seen({-0.5f, 0, 1}), beside = Seen({-0.5f, 0, 2});
     EXPECT_TRUE(Near(on, {255, 0, 0})) << Show(on);
     EXPECT_TRUE(Near(beside, {0, 255, 0})) << Show(beside);
+    // Lifted towards the camera, not pushed under the ground (depth offsets hide that
+    // only at steep angles).
+    ASSERT_EQ(backend->LastFrame().size(), 1u);
+    ASSERT_EQ(backend->LastFrame()[0].Ribbons.size(), 1u);
+    EXPECT_GT(backend->LastFrame()[0].Ribbons[0].Up.y, 0.99f);
 }
 
 TEST_F(GlBackendTest, PictureShowsLockedSlotsAsLineArtAndUnlockedOnesInColour) {
