@@ -215,7 +215,9 @@ void GlRenderBackend::AddPicture(const DrawItem& item, SceneFrame& frame) {
     const glm::vec4 selector = values.FindVector("_ChannelMask").value_or(glm::vec4(1, 0, 0, 0));
     draw.ChannelMask = glm::vec4(glm::vec3(selector), 0.0f);
     const float parts = values.FindFloat("_PartCount").value_or(1.0f);
-    draw.PartCount = std::isfinite(parts) ? int(std::clamp(parts, 1.0f, float(MaskedPictureDraw::kMaxSlots))) : 1;
+    // The count sets the mask's levels, so it is kept as given; slots past the shader's
+    // table stay locked.
+    draw.PartCount = std::isfinite(parts) ? int(std::clamp(parts, 1.0f, 65536.0f)) : 1;
     if (const std::vector<float>* unlock = values.FindFloatArray("_UnlockParts")) draw.UnlockParts = *unlock;
     frame.Pictures.push_back(std::move(draw));
 }
