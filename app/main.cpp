@@ -5,7 +5,9 @@
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
 // more levels. In a window (the default) it runs until the window is
-// closed, or for N frames; the picture of frame F is saved as a PNG and the run goes on.
+// closed, or for N frames, drawing the cameras' scenes through OpenGL under the UI; the
+// picture of frame F (scene and UI) is saved as a PNG and the run goes on. Flags either
+// mode does not use yet (--levels in a window) are accepted, so scripts can pass them.
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -16,7 +18,9 @@
 #include "app/game_app.h"
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
+#include "platform/render/render_system.h"
 #include "platform/sdl/asset_sprites.h"
+#include "platform/sdl/gl_render_backend.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/window_runner.h"
 
@@ -161,6 +165,10 @@ int RunWindow(Arguments args) {
     if (audio) audio->SetClipResolver([&sounds](const platform::audio::AudioClip& clip) { return sounds.Find(clip.Name); });
     platform::sdl::AssetSprites sprites(game.Assets());
     window.SetSprites(&sprites);
+    // The cameras' scenes through OpenGL, under the canvases.
+    auto scene = std::make_shared<platform::sdl::GlRenderBackend>();
+    scene->Attach(window);
+    platform::RenderSystem renderSystem(game.Engine(), scene);
 
     platform::sdl::WindowRunOptions run;
     run.MaxFrames = args.MaxFrames;

@@ -19,17 +19,24 @@ struct MeshData {
     std::vector<glm::vec2> Uvs;      // optional: (0, 0)
     std::vector<glm::vec4> Colors;   // optional: white
     std::vector<uint32_t> Indices;   // triangles; empty: the positions in threes
+    // Where each sub-mesh's triangles start in Indices; sub-mesh k runs to the next
+    // start. Empty: one sub-mesh of every index.
+    std::vector<uint32_t> SubMeshStarts;
     uint64_t Version = 1;            // bump after changing the arrays (a worn pencil's blend shape)
 };
 
 struct MeshDraw {
     std::shared_ptr<const MeshData> Mesh;
+    int SubMesh = -1;  // -1: every triangle
     glm::mat4 Model{1.0f};
     glm::vec4 Color{1.0f};
     std::shared_ptr<const TextureData> Texture;  // null: the colour alone
     glm::vec4 TilingOffset{1.0f, 1.0f, 0.0f, 0.0f};  // uv * xy + zw
     bool Transparent = false;  // alpha-blended, drawn back to front after the opaque ones
     bool Lit = true;
+    // Leave out faces turned away: front faces wind clockwise on screen (a closed glass
+    // box then blends once, not twice). A mirroring Model turns the winding round.
+    bool CullBackFaces = false;
 };
 
 // A trail on the ground: a strip through the points, Width wide, lying flat (its
@@ -37,6 +44,7 @@ struct MeshDraw {
 struct RibbonDraw {
     std::vector<glm::vec3> Points;
     std::vector<glm::vec4> Colors;  // optional, one per point (fading tails); else Color
+    std::vector<float> Widths;      // optional, one per point (tapering tails); else Width
     glm::vec4 Color{1.0f};
     float Width = 0.2f;
     glm::vec3 Up{0.0f, 1.0f, 0.0f};
@@ -78,6 +86,7 @@ struct MaskedPictureDraw {
     static constexpr int kMaxSlots = 64;
 
     std::shared_ptr<const MeshData> Mesh;
+    int SubMesh = -1;
     glm::mat4 Model{1.0f};
     std::shared_ptr<const TextureData> MainTexture;
     std::shared_ptr<const TextureData> MaskTexture;  // sampled nearest
@@ -88,7 +97,12 @@ struct MaskedPictureDraw {
     glm::vec4 Color{1.0f};
 };
 
+// What a frame does to the picture before drawing: a camera over another one's image
+// keeps the colours (Depth) or everything (Nothing).
+enum class SceneClear { All, Depth, Nothing };
+
 struct SceneFrame {
+    SceneClear Clear = SceneClear::All;
     glm::mat4 View{1.0f};
     glm::mat4 Projection{1.0f};
     glm::vec4 ClearColor{0.0f, 0.0f, 0.0f, 1.0f};

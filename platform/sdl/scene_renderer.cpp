@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/log/log.h"
 
@@ -240,12 +241,22 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const MeshDa
             vertices[i].Uv = i < mesh->Uvs.size() ? mesh->Uvs[i] : glm::vec2(0.0f);
             vertices[i].Color = i < mesh->Colors.size() ? mesh->Colors[i] : glm::vec4(1.0f);
         }
-        // Indices past the vertices would read outside the buffer on the GPU.
+        // Indices past the vertices would read outside the buffer on the GPU; each
+        // sub-mesh keeps its own range of what is left.
         std::vector<uint32_t> indices;
         indices.reserve(mesh->Indices.size());
-        for (size_t i = 0; i + 2 < mesh->Indices.size(); i += 3) {
-            const uint32_t a = mesh->Indices[i], b = mesh->Indices[i + 1], c = mesh->Indices[i + 2];
-            if (a < n && b < n && c < n) indices.insert(indices.end(), {a, b, c});
+        gpu.SubMeshes.clear();
+        const std::vector<uint32_t> starts = mesh->SubMeshStarts.empty() ? std::vector<uint32_t>{0u} : mesh->SubMeshStarts;
+        for (size_t s = 0; s < starts.size(); ++s) {
+            const size_t begin = std::min<size_t>(starts[s], mesh->Indices.size());
+            const size_t end = s + 1 < starts.size() ? std::clamp<size_t>(starts[s + 1], begin, mesh->Indices.size())
+                                                     : mesh->Indices.size();
+            const GLsizei first = GLsizei(indices.size());
+            for (size_t i = begin; i + 3 <= end; i += 3) {
+                const uint32_t a = mesh->Indices[i], b = mesh->Indices[i + 1], c = mesh->Indices[i + 2];
+                if (a < n && b < n && c < n) indices.insert(indices.end(), {a, b, c});
+            }
+            gpu.SubMeshes.emplace_back(first, GLsizei(indices.size()) - first);
         }
         glBindVertexArray(gpu.Vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
@@ -265,6 +276,24 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const MeshDa
     return gpu.Count > 0 ? &gpu : nullptr;
 }
 
+void SceneRenderer::DrawElements(const GpuMesh& gpu, int subMesh) {
+    GLsizei first = 0, count = gpu.Count;
+    if (gpu.Indexed && subMesh >= 0) {
+        // A sub-mesh the mesh does not have draws nothing.
+        if (size_t(subMesh) >= gpu.SubMeshes.size()) return;
+        std::tie(first, count) = gpu.SubMeshes[size_t(subMesh)];
+    } else if (!gpu.Indexed && subMesh > 0) {
+        return;
+    }
+    if (count <= 0) return;
+    glBindVertexArray(gpu.Vao);
+    if (gpu.Indexed)
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(first) * sizeof(uint32_t)));
+    else glDrawArrays(GL_TRIANGLES, 0, count);
+    glBindVertexArray(0);
+    ++m_drawCalls;
+}
+
 void SceneRenderer::DrawMesh(const MeshDraw& draw, const SceneFrame& frame) {
     GpuMesh* gpu = Upload(draw.Mesh);
     if (!gpu) return;
@@ -279,11 +308,13 @@ void SceneRenderer::DrawMesh(const MeshDraw& draw, const SceneFrame& frame) {
     m_lit.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.Texture));
-    glBindVertexArray(gpu->Vao);
-    if (gpu->Indexed) glDrawElements(GL_TRIANGLES, gpu->Count, GL_UNSIGNED_INT, nullptr);
-    else glDrawArrays(GL_TRIANGLES, 0, gpu->Count);
-    glBindVertexArray(0);
-    ++m_drawCalls;
+    if (draw.CullBackFaces) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(glm::determinant(glm::mat3(draw.Model)) < 0.0f ? GL_CCW : GL_CW);
+    }
+    DrawElements(*gpu, draw.SubMesh);
+    glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawPicture(const MaskedPictureDraw& draw, const SceneFrame& frame) {
@@ -312,11 +343,7 @@ void SceneRenderer::DrawPicture(const MaskedPictureDraw& draw, const SceneFrame&
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.LineArt));
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(gpu->Vao);
-    if (gpu->Indexed) glDrawElements(GL_TRIANGLES, gpu->Count, GL_UNSIGNED_INT, nullptr);
-    else glDrawArrays(GL_TRIANGLES, 0, gpu->Count);
-    glBindVertexArray(0);
-    ++m_drawCalls;
+    DrawElements(*gpu, draw.SubMesh);
 }
 
 void SceneRenderer::DrawStream(const std::vector<StreamVertex>& vertices, GLuint texture, const glm::mat4& viewProjection) {
@@ -349,8 +376,9 @@ void SceneRenderer::DrawRibbons(const SceneFrame& frame) {
             side = glm::length(side) > 1e-6f ? glm::normalize(side) : lastSide;
             lastSide = side;
             const glm::vec3 centre = ribbon.Points[i] + up * ribbon.Lift;
-            left[i] = centre - side * (ribbon.Width * 0.5f);
-            right[i] = centre + side * (ribbon.Width * 0.5f);
+            const float width = i < ribbon.Widths.size() ? ribbon.Widths[i] : ribbon.Width;
+            left[i] = centre - side * (width * 0.5f);
+            right[i] = centre + side * (width * 0.5f);
         }
         std::vector<StreamVertex> vertices;
         vertices.reserve((n - 1) * 6);
@@ -389,12 +417,22 @@ void SceneRenderer::DrawParticles(const SceneFrame& frame) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void SceneRenderer::Render(const std::vector<SceneFrame>& frames, glm::ivec2 viewport) {
+    size_t calls = 0;
+    for (const SceneFrame& frame : frames) {
+        Render(frame, viewport);
+        calls += m_drawCalls;
+    }
+    m_drawCalls = calls;
+}
+
 void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
     m_drawCalls = 0;
     glViewport(0, 0, std::max(1, viewport.x), std::max(1, viewport.y));
     glDepthMask(GL_TRUE);
     glClearColor(frame.ClearColor.r, frame.ClearColor.g, frame.ClearColor.b, frame.ClearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (frame.Clear == SceneClear::All) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    else if (frame.Clear == SceneClear::Depth) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 

@@ -22,8 +22,10 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init();
-    // Clears and draws the frame into the current frame buffer.
+    // Clears as the frame asks and draws it into the current frame buffer.
     void Render(const SceneFrame& frame, glm::ivec2 viewport);
+    // Several cameras' frames in order, each over the picture of the ones before.
+    void Render(const std::vector<SceneFrame>& frames, glm::ivec2 viewport);
     // Frees the GPU copies of meshes nobody holds any more.
     void Collect();
 
@@ -36,6 +38,7 @@ private:
         GLuint Vao = 0, Vbo = 0, Ebo = 0;
         GLsizei Count = 0;
         bool Indexed = false;
+        std::vector<std::pair<GLsizei, GLsizei>> SubMeshes;  // first index, count (indexed meshes)
         uint64_t Version = 0;
     };
     struct StreamVertex {
@@ -44,6 +47,7 @@ private:
         glm::vec4 Color;
     };
     GpuMesh* Upload(const std::shared_ptr<const MeshData>& mesh);
+    void DrawElements(const GpuMesh& gpu, int subMesh);
     void DrawMesh(const MeshDraw& draw, const SceneFrame& frame);
     void DrawPicture(const MaskedPictureDraw& draw, const SceneFrame& frame);
     void DrawRibbons(const SceneFrame& frame);

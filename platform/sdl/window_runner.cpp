@@ -55,9 +55,16 @@ void WindowRunner::Render() {
     if (!m_ready) return;
     m_window->MakeCurrent();
     const glm::ivec2 size = m_window->DrawableSize();
-    SceneFrame frame;
-    if (SceneSource) SceneSource(frame);
-    m_scene->Render(frame, size);
+    if (SceneLayers) {
+        std::vector<SceneFrame> frames;
+        SceneLayers(frames);
+        if (frames.empty()) frames.emplace_back();
+        m_scene->Render(frames, size);
+    } else {
+        SceneFrame frame;
+        if (SceneSource) SceneSource(frame);
+        m_scene->Render(frame, size);
+    }
     m_canvas->Draw(m_engine);
     m_panel->Draw();
     m_textures->Collect();

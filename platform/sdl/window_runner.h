@@ -47,8 +47,11 @@ public:
     // The window, its context and every pipeline are ready.
     bool IsReady() const { return m_ready; }
 
-    // Fills the scene of each frame (the render list's adapter). Called after the Step.
+    // Fills the scene of each frame (tests, tools). Called after the Step.
     std::function<void(SceneFrame&)> SceneSource;
+    // Fills one frame per camera, drawn in order (the render backend's frames);
+    // used instead of SceneSource when set. No frame: the sky alone.
+    std::function<void(std::vector<SceneFrame>&)> SceneLayers;
     void SetSprites(ISpriteSource* sprites) { m_canvas->SetSprites(sprites); }
 
     // Reads every pending event; false once the window was asked to close.

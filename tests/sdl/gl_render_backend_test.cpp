@@ -1,0 +1,313 @@
+#include "platform/sdl/gl_render_backend.h"
+
+#include <filesystem>
+#include <set>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/light.h"
+#include "platform/render/mesh_builders.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/sdl/image_io.h"
+#include "window_fixture.h"
+
+namespace platform::sdl::test {
+namespace {
+
+MaterialPtr Flat(glm::vec4 colour, const char* shader = "Unlit/Color") {
+    auto m = std::make_shared<Material>(shader);
+    m->SetColor(colour);
+    return m;
+}
+
+TexturePtr Solid(int w, int h, Color32 c) {
+    auto t = std::make_shared<Texture2D>(w, h, c);
+    t->Filter = FilterMode::Point;
+    return t;
+}
+
+// A window, a render system feeding the GL backend, and a main camera at (0, 1.5, -5)
+// looking along +z.
+class GlBackendTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        backend = std::make_shared<GlRenderBackend>();
+        backend->Attach(*runner);
+        renders = std::make_unique<RenderSystem>(engine, backend);
+        GameObject& eye = engine.CreateGameObject("camera");
+        eye.SetTag(Camera::kMainCameraTag);
+        eye.GetTransform().SetPosition({0, 1.5f, -5});
+        camera = &eye.AddComponent<Camera>();
+    }
+    void TearDown() override {
+        renders.reset();
+        WindowTest::TearDown();
+    }
+
+    GameObject& Box(const char* name, glm::vec3 position, MaterialPtr material, glm::vec3 size = glm::vec3(1)) {
+        GameObject& go = engine.CreateGameObject(name);
+        go.GetTransform().SetPosition(position);
+        go.AddComponent<MeshFilter>(meshes::Box(size));
+        go.AddComponent<MeshRenderer>(std::move(material));
+        return go;
+    }
+    // The highest screen row at column x in the pencils' red.
+    int TopRow(int x) const {
+        for (int y = size.y - 1; y >= 0; --y)
+            if (At(x, y).r > 200 && At(x, y).g < 60) return y;
+        return -1;
+    }
+    // The pixel where the camera sees a world point.
+    glm::ivec4 Seen(glm::vec3 world) const {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        if (p.x < 0 || p.y < 0 || p.x >= float(size.x) || p.y >= float(size.y)) {
+            ADD_FAILURE() << "off screen: " << p.x << ", " << p.y;
+            return glm::ivec4(-1);
+        }
+        return At(int(p.x), int(p.y));
+    }
+
+    std::shared_ptr<GlRenderBackend> backend;
+    std::unique_ptr<RenderSystem> renders;
+    Camera* camera = nullptr;
+};
+
+TEST_F(GlBackendTest, CameraSeesTheLitBoxAheadTheGroundBelowAndTheSky) {
+    GameObject& sun = engine.CreateGameObject("sun");
+    sun.GetTransform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0)));
+    sun.AddComponent<Light>().Color = {1, 1, 1, 1};
+    Box("red box", {0, 1.5f, 0}, Flat({1, 0, 0, 1}, "Standard"));
+    GameObject& ground = engine.CreateGameObject("ground");
+    ground.AddComponent<MeshFilter>(meshes::Plane(40, 40));
+    ground.AddComponent<MeshRenderer>(Flat({0, 1, 0, 1}, "Standard"));
+    RenderSettings::Of(engine).SkyTopColor = {0, 0, 1, 1};
+    RenderSettings::Of(engine).SkyHorizonColor = {0, 0, 1, 1};
+
+    Frame();
+    runner->SaveScreenshot(ArtefactDir() + "/scene-camera-box-ground.png");
+    const glm::ivec4 centre = At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, 150) << Show(centre);
+    EXPECT_LT(centre.g + centre.b, 20) << Show(centre);
+    const glm::ivec4 low = At(kWidth / 2, 60);
+    EXPECT_GT(low.g, 150) << Show(low);
+    EXPECT_LT(low.r + low.b, 20) << Show(low);
+    const glm::ivec4 top = At(kWidth / 2, kHeight - 20);
+    EXPECT_GT(top.b, 240) << Show(top);
+    ASSERT_EQ(backend->LastFrame().size(), 1u);  // one camera, one layer
+    // Drawn from the caches: a still scene builds nothing again.
+    const uint64_t builds = backend->MeshBuilds();
+    Frame();
+    EXPECT_EQ(backend->MeshBuilds(), builds);
+    EXPECT_TRUE(Near(At(kWidth / 2, kHeight / 2), glm::ivec3(centre)));
+}
+
+TEST_F(GlBackendTest, ClearFlagsDefaultLookAndOverlayCameras) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {1, 1, 0, 1};
+    Box("no material", {-1, 1.5f, 0}, nullptr);  // the default look, lit by the ambient alone
+    Frame();
+    EXPECT_TRUE(Near(At(10, 10), {255, 255, 0})) << Show(At(10, 10));
+    const glm::ivec4 plain = Seen({-1, 1.5f, -0.5f});
+    EXPECT_GT(plain.r, 40) << Show(plain);
+    EXPECT_NEAR(plain.r, plain.g, 3);
+    EXPECT_NEAR(plain.g, plain.b, 12);
+
+    // An overlay camera draws its layer over the base camera's picture.
+    GameObject& front = engine.CreateGameObject("front");
+    front.GetTransform().SetPosition({0, 101.5f, -5});
+    Camera& overlay = front.AddComponent<Camera>();
+    overlay.RenderType = CameraRenderType::Overlay;
+    camera->AddToStack(overlay);
+    Box("seen by the overlay", {1, 101.5f, 0}, Flat({0, 0, 1, 1}));
+    Frame();
+    EXPECT_TRUE(Near(At(10, 10), {255, 255, 0})) << Show(At(10, 10));
+    EXPECT_TRUE(Near(Seen({-1, 1.5f, -0.5f}), glm::ivec3(plain))) << Show(Seen({-1, 1.5f, -0.5f}));
+    EXPECT_TRUE(Near(Seen({1, 1.5f, -0.5f}), {0, 0, 255})) << Show(Seen({1, 1.5f, -0.5f}));
+}
+
+TEST_F(GlBackendTest, WearBlendShapeShortensEachPencilOnItsOwn) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {0, 0, 0, 1};
+    // Two pencils sharing one mesh, standing on their tips at y = 0.
+    MeshPtr pencil = meshes::Pencil({0.3f, 2.0f, 0.5f, 6, 0.8f});
+    SkinnedMeshRenderer* renderers[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject& go = engine.CreateGameObject("pencil");
+        go.GetTransform().SetPosition({i == 0 ? -1.0f : 1.0f, 0.5f, 0});
+        renderers[i] = &go.AddComponent<SkinnedMeshRenderer>(pencil);
+        renderers[i]->SetSharedMaterials({Flat({1, 0, 0, 1}), Flat({1, 0, 0, 1})});
+    }
+    const int left = int(camera->WorldToScreenPoint({-1, 1, 0}).x), right = int(camera->WorldToScreenPoint({1, 1, 0}).x);
+    Frame();
+    const int fullLeft = TopRow(left), fullRight = TopRow(right);
+    ASSERT_GT(fullLeft, 0);
+    EXPECT_NEAR(fullLeft, fullRight, 1);
+
+    renderers[1]->SetBlendShapeWeight(0, 100);
+    Frame();
+    const int wornRight = TopRow(right);
+    EXPECT_NEAR(TopRow(left), fullLeft, 1) << "the other pencil keeps its length";
+    // 80% of a 2-unit body gone; 5 units away a unit is about 166 rows.
+    EXPECT_LT(wornRight, fullRight - 150);
+    EXPECT_GT(wornRight, camera->WorldToScreenPoint({1, 1.0f, 0}).y);
+
+    // Back to no wear: the shared mesh again, nothing left bent.
+    renderers[1]->SetBlendShapeWeight(0, 0);
+    Frame();
+    EXPECT_NEAR(TopRow(right), fullRight, 1);
+}
+
+TEST_F(GlBackendTest, PropertyBlockTextureTilingAndTransparency) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {0, 0, 0, 1};
+    auto red = Flat({1, 0, 0, 1});
+    Box("shared red", {-1.5f, 1.5f, 3}, red);
+    GameObject& blue = Box("blocked blue", {0, 1.5f, 3}, red);
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", {0, 0, 1, 1});
+    blue.GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+    // Two texels across, tiled twice over the box's front face.
+    auto checker = Solid(2, 1, {255, 255, 255, 255});
+    checker->SetPixel32(1, 0, {0, 255, 0, 255});
+    auto tiled = Flat({1, 1, 1, 1});
+    tiled->SetMainTexture(checker);
+    tiled->SetMainTextureScale({2, 1});
+    Box("tiled", {1.5f, 1.5f, 3}, tiled);
+    // Half-transparent white in front of an opaque blue plate.
+    auto glass = Flat({1, 1, 1, 0.5f});
+    glass->SetTransparent(true);
+    Box("glass", {0, -0.3f, 2}, glass, {1, 1, 0.1f});
+    Box("plate", {0, -0.3f, 3}, Flat({0, 0, 1, 1}), {1, 1, 0.1f});
+    // Mirrored, its faces wind the other way round: its lit front is still drawn, not
+    // culled (which would show the dim inside of its far face).
+    engine.CreateGameObject("sun").AddComponent<Light>().Color = {1, 1, 1, 1};
+    Box("mirrored", {-1.5f, -0.3f, 3}, Flat({0.5f, 0, 0, 1}, "Standard")).GetTransform().SetLocalScale({-1, 1, 1});
+
+    Frame();
+    EXPECT_TRUE(Near(Seen({-1.5f, 1.5f, 2.5f}), {255, 0, 0})) << Show(Seen({-1.5f, 1.5f, 2.5f}));
+    EXPECT_TRUE(Near(Seen({0, 1.5f, 2.5f}), {0, 0, 255})) << Show(Seen({0, 1.5f, 2.5f}));
+    // Once over the plate: the glass box's far side is turned away and left out.
+    EXPECT_TRUE(Near(Seen({0, -0.3f, 1.95f}), {128, 128, 255}, 8)) << Show(Seen({0, -0.3f, 1.95f}));
+    EXPECT_GT(Seen({-1.5f, -0.3f, 2.5f}).r, 170) << Show(Seen({-1.5f, -0.3f, 2.5f}));
+    // Across the tiled face the texels alternate four times: two white, two green runs.
+    int runs = 0;
+    bool last = false;
+    for (float x = 1.05f; x < 1.95f; x += 0.02f) {
+        const glm::ivec4 c = Seen({x, 1.5f, 2.5f});
+        const bool white = c.r > 200;
+        if (runs == 0 || white != last) ++runs;
+        last = white;
+    }
+    EXPECT_EQ(runs, 4);
+
+    // A new texture version is uploaded again.
+    checker->SetPixel32(0, 0, {255, 0, 255, 255});
+    checker->SetPixel32(1, 0, {255, 0, 255, 255});
+    checker->Apply();
+    Frame();
+    EXPECT_TRUE(Near(Seen({1.5f, 1.5f, 2.5f}), {255, 0, 255})) << Show(Seen({1.5f, 1.5f, 2.5f}));
+}
+
+TEST_F(GlBackendTest, TrailLaidOnTheGroundShowsAsARibbon) {
+    camera->GetTransform().SetPosition({0, 6, -4});
+    camera->GetTransform().SetRotation(glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0)));
+    GameObject& ground = engine.CreateGameObject("ground");
+    ground.AddComponent<MeshFilter>(meshes::Plane(40, 40));
+    ground.AddComponent<MeshRenderer>(Flat({0, 1, 0, 1}));
+    // As the pencils do: turned 90 degrees about x, so the trail's face normal points
+    // down into the ground; the ribbon must still show above it.
+    GameObject& pen = engine.CreateGameObject("pen");
+    pen.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    auto& trail = pen.AddComponent<TrailRenderer>();
+    trail.Alignment = TrailAlignment::TransformZ;
+    trail.StartWidth = trail.EndWidth = 0.5f;
+    trail.MinVertexDistance = 0.05f;
+    trail.SetSharedMaterial(Flat({1, 0, 0, 1}));
+    for (int i = 0; i <= 20; ++i) {
+        pen.GetTransform().SetPosition({-2.0f + 0.2f * float(i), 0, 1});
+        Frame();
+    }
+    ASSERT_GT(trail.PositionCount(), 10);
+    runner->SaveScreenshot(ArtefactDir() + "/scene-trail.png");
+    const glm::ivec4 on = Seen({-0.5f, 0, 1}), beside = Seen({-0.5f, 0, 2});
+    EXPECT_TRUE(Near(on, {255, 0, 0})) << Show(on);
+    EXPECT_TRUE(Near(beside, {0, 255, 0})) << Show(beside);
+    // Lifted towards the camera, not pushed under the ground (depth offsets hide that
+    // only at steep angles).
+    ASSERT_EQ(backend->LastFrame().size(), 1u);
+    ASSERT_EQ(backend->LastFrame()[0].Ribbons.size(), 1u);
+    EXPECT_GT(backend->LastFrame()[0].Ribbons[0].Up.y, 0.99f);
+}
+
+TEST_F(GlBackendTest, PictureShowsLockedSlotsAsLineArtAndUnlockedOnesInColour) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {0, 0, 0, 1};
+    // Three slots; the mask has slot 0 on the left half and slot 2 on the right.
+    auto mask = Solid(2, 1, {0, 0, 0, 255});
+    mask->SetPixel32(1, 0, {255, 0, 0, 255});
+    mask->Filter = FilterMode::Bilinear;  // the backend samples masks texel by texel anyway
+    auto picture = std::make_shared<Material>(GlRenderBackend::kPictureShader);
+    picture->SetMainTexture(Solid(1, 1, {255, 128, 0, 255}));
+    picture->SetTexture("_MaskTex", mask);
+    picture->SetVector("_ChannelMask", {1, 0, 0, 0});
+    picture->SetInt("_PartCount", 3);
+    picture->SetFloatArray("_UnlockParts", {-1, 1, 2});
+    GameObject& go = engine.CreateGameObject("picture");
+    go.GetTransform().SetPosition({0, 1.5f, 0});
+    go.AddComponent<MeshFilter>(meshes::Quad(3, 3));
+    go.AddComponent<MeshRenderer>(picture);
+
+    Frame();
+    runner->SaveScreenshot(ArtefactDir() + "/scene-picture-slots.png");
+    const glm::ivec4 locked = Seen({-0.75f, 1.5f, 0}), unlocked = Seen({0.75f, 1.5f, 0});
+    EXPECT_TRUE(Near(unlocked, {255, 128, 0})) << Show(unlocked);
+    EXPECT_GT(locked.g, 150) << "pale, uncoloured: " << Show(locked);
+    EXPECT_NEAR(locked.r, locked.b, 4) << Show(locked);
+    // Up to the border the left half stays locked: a blended mask would read the
+    // unlocked middle slot 1 there.
+    for (float x = -0.7f; x <= -0.05f; x += 0.05f) {
+        const glm::ivec4 c = Seen({x, 1.5f, 0});
+        EXPECT_NEAR(c.r, c.b, 4) << x << ": " << Show(c);
+    }
+
+    // With line art for the locked slots, and the left slot then unlocked too.
+    picture->SetTexture(GlRenderBackend::kLineArtTexture, Solid(1, 1, {20, 20, 120, 255}));
+    Frame();
+    EXPECT_TRUE(Near(Seen({-0.75f, 1.5f, 0}), {20, 20, 120})) << Show(Seen({-0.75f, 1.5f, 0}));
+    picture->SetFloatArray("_UnlockParts", {0, 1, 2});
+    Frame();
+    EXPECT_TRUE(Near(Seen({-0.75f, 1.5f, 0}), {255, 128, 0})) << Show(Seen({-0.75f, 1.5f, 0}));
+}
+
+TEST_F(GlBackendTest, ScreenshotAndReadBackOfTheComposedFrame) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {0, 0, 0, 1};
+    Box("red box", {0, 1.5f, 0}, Flat({1, 0, 0, 1}));
+    Box("green box", {0, 3.0f, 0}, Flat({0, 1, 0, 1}));
+    Frame();
+    const std::string path = ArtefactDir() + "/scene-backend.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(runner->SaveScreenshot(path));
+    auto image = DecodeImageFile(path);
+    ASSERT_TRUE(image.has_value());
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < image->Pixels.size(); i += 4 * 97)
+        colours.insert(uint32_t(image->Pixels[i]) << 16 | uint32_t(image->Pixels[i + 1]) << 8 | image->Pixels[i + 2]);
+    EXPECT_GE(colours.size(), 3u);
+
+    // The backend reads the presented picture back bottom row first: red under green.
+    TexturePtr shot = backend->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->Width(), size.x);
+    const glm::vec3 redAt = camera->WorldToScreenPoint({0, 1.5f, -0.5f});
+    const glm::vec3 greenAt = camera->WorldToScreenPoint({0, 3.0f, -0.5f});
+    EXPECT_EQ(shot->GetPixel32(int(redAt.x), int(redAt.y)), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot->GetPixel32(int(greenAt.x), int(greenAt.y)), (Color32{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace platform::sdl::test
