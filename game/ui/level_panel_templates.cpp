@@ -14,6 +14,7 @@
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -106,7 +107,12 @@ UiSwitch& Switch(GameObject& parent, std::string name, std::string caption, cons
     return toggle;
 }
 
-RectTransform& PanelRoot(GameObject& root) { return Layout(root, Stretch()); }
+// The panel's own (nested) canvas: the layer it is moved into has a canvas but no
+// rectangle, so the root fills the layer's canvas through this one.
+RectTransform& PanelRoot(GameObject& root) {
+    root.AddComponent<platform::ui::Canvas>();
+    return Layout(root, Stretch());
+}
 
 constexpr glm::vec4 kButtonGreen{0.25f, 0.7f, 0.3f, 1.0f};
 constexpr glm::vec4 kButtonOrange{0.95f, 0.6f, 0.15f, 1.0f};
