@@ -111,6 +111,11 @@ void UpgradeParamButton::OnBuyForCoinsClick() {
 }
 
 void UpgradeParamButton::OnBuyForAdsClick() {
+    // A press that arrives after the last level was reached offers nothing.
+    if (!m_config || m_config->Get(m_type, Level() + 1).first < 0) {
+        Refresh();
+        return;
+    }
     const auto resume = PauseMusicForVideo(m_audio);
     if (!m_ads) {
         platform::Log::Warning("UpgradeParamButton: no ads service, the video cannot show");

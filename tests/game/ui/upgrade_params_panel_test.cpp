@@ -161,6 +161,8 @@ TEST_F(UpgradeParamsPanelTest, BuyingWithCoinsChecksTheCoinsAgainWhenPressed) {
     EXPECT_EQ(GameData().Data().StartPencilsLevel.Value(), 2);
     EXPECT_DOUBLE_EQ(User().CoinsCount(), 1000.0);
     EXPECT_EQ(Offer(*panel, UpgradeParamType::StartCount), "max");
+    Button(*panel, UpgradeParamType::StartCount).OnBuyForAdsClick();
+    EXPECT_TRUE(m_ads.Requests.empty());
 }
 
 TEST_F(UpgradeParamsPanelTest, BuyingStartCountRaisesTheReactiveLevel) {
@@ -170,7 +172,6 @@ TEST_F(UpgradeParamsPanelTest, BuyingStartCountRaisesTheReactiveLevel) {
     UpgradeParamsPanel* panel = Show();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(Click(Card(*panel, UpgradeParamType::StartCount), "BuyForCoins"));
-    m_ads.Requests.clear();
     ASSERT_TRUE(Click(Card(*panel, UpgradeParamType::StartCount), "BuyForCoins"));
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
     subscription->Dispose();
