@@ -158,9 +158,10 @@ TEST_F(HudPanelTest, TheKeyPartFliesTowardsTheKeyTagAndShrinks) {
     auto& part = m_engine.CreateGameObject("key_part");
     const glm::vec3 start{1.0f, 0.0f, 10.0f};
     part.GetTransform().SetPosition(start);
+    const auto handle = part.GetHandle();
     Update(KeyPartCollected(part));  // the first tenth of the flight
     Frame(4);                        // half way
-    ASSERT_TRUE(part.GetHandle().Get());
+    ASSERT_TRUE(handle.Get());
     // The key tag's place on the screen, from its rectangle in the canvas.
     auto* tag = hud->m_keyTag.Get()->GetComponent<platform::ui::RectTransform>();
     const platform::Rect area = hud->m_keyTag.Get()->GetComponentInParent<platform::ui::Canvas>()->RootCanvas().GetRect();
@@ -174,7 +175,7 @@ TEST_F(HudPanelTest, TheKeyPartFliesTowardsTheKeyTagAndShrinks) {
     EXPECT_NEAR(part.GetTransform().Position().z, expected.z, 1e-3f);
     EXPECT_NEAR(part.GetTransform().LocalScale().y, 0.5f, 1e-4f);
     Frame(6);
-    EXPECT_FALSE(part.GetHandle().Get());
+    EXPECT_FALSE(handle.Get());
     EXPECT_TRUE(hud->m_keyViewParts[0].Get()->ActiveSelf());
 }
 
