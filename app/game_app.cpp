@@ -9,6 +9,7 @@
 #include "core/audio/audio_installer.h"
 #include "core/modules/user/user.h"
 #include "core/ui/ui_installer.h"
+#include "game/ui/level_panel_templates.h"
 #include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
 #include "platform/engine/clock.h"
@@ -63,6 +64,7 @@ bool GameApp::Start() {
         return m_resources->Load(name);
     };
 
+    game::RegisterLevelPanelTemplates(m_engine->GetTemplates());
     core::UIInstaller::RegisterDefaultTemplates(m_engine->GetTemplates());
     m_project->Installers().push_back(std::make_shared<core::UIInstaller>());
     if (m_options.AudioBackend) {
