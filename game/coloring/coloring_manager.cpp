@@ -202,7 +202,7 @@ void ColoringManager::Finish(bool isWin) {
         return;
     }
     m_needNewPicture = false;
-    if (m_levelInfo) m_levelInfo->FinishColoring();
+    FinishLevelColoring();
 }
 
 void ColoringManager::SaveProgress() {
@@ -219,6 +219,11 @@ void ColoringManager::SaveProgress() {
     if (!m_gameData) return;
     m_gameData->Data().Progress = std::move(progress);
     SaveGameData();
+}
+
+void ColoringManager::FinishLevelColoring() {
+    if (m_levelInfo) m_levelInfo->FinishColoring();
+    EventColoringFinished.Raise();
 }
 
 void ColoringManager::SaveGameData() {
@@ -269,7 +274,7 @@ platform::Routine ColoringManager::Completion(bool continueColoring) {
             }
             m_needNewPicture = true;
             m_completion = {};
-            if (m_levelInfo) m_levelInfo->FinishColoring();
+            FinishLevelColoring();
             co_return;
         }
     }

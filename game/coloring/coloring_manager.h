@@ -116,6 +116,8 @@ public:
 
     // Each record sent to the HUD (also when no UI manager is bound).
     platform::Signal<const HudPanelData&> EventHudUpdated;
+    // The phase ended and the level root was told (FinishColoring).
+    platform::Signal<> EventColoringFinished;
 
 private:
     const coloring::ColoringItem* ItemAt(int index) const;
@@ -124,6 +126,7 @@ private:
     void DestroyController(coloring::IColoringController* controller);
     void UpdateHud(HudPanelData::SecondPhaseStateType state, int reward);
     void SaveGameData();
+    void FinishLevelColoring();
     platform::Routine Completion(bool continueColoring);
     platform::Routine FinishWithoutPicture();
 

@@ -37,7 +37,30 @@ platform::MaterialPtr MakeMaterial(const std::string& shader, const std::string&
     return material;
 }
 
+// A picture-sized quad whose centre lies at -offset from its object.
+platform::MeshPtr ShiftedQuad(glm::vec2 size, glm::vec3 offset) {
+    platform::MeshPtr mesh = platform::meshes::Quad(size.x, size.y);
+    std::vector<glm::vec3> vertices = mesh->Vertices();
+    for (glm::vec3& vertex : vertices) vertex -= offset;
+    mesh->SetVertices(std::move(vertices));
+    return mesh;
+}
+
 }  // namespace
+
+glm::vec2 RegionCentre(const platform::Texture2D& map, int value) {
+    glm::dvec2 sum{0.0};
+    long long count = 0;
+    for (int y = 0; y < map.Height(); ++y)
+        for (int x = 0; x < map.Width(); ++x)
+            if (InRegion(map, x, y, value)) {
+                sum += glm::dvec2(x + 0.5, y + 0.5);
+                ++count;
+            }
+    if (count == 0) return glm::vec2(0.5f);
+    return {static_cast<float>(sum.x / static_cast<double>(count) / map.Width()),
+            static_cast<float>(sum.y / static_cast<double>(count) / map.Height())};
+}
 
 PictureAssets::PictureAssets(Loader loader) : m_loader(std::move(loader)) {}
 
@@ -149,14 +172,20 @@ void BuildPicture(platform::GameObject& root, const PictureData& picture, Pictur
     std::vector<ColoringPart*> parts;
     for (size_t i = 0; i < picture.Parts.size(); ++i) {
         const ColoringPartData& data = picture.Parts[i];
+        const platform::TexturePtr map = assets.Texture(data.Region);
+        // The region's object stands at the middle of its texels (the throws measure
+        // distances to it); its quad and collider still cover the picture.
+        const glm::vec2 centre = map ? RegionCentre(*map, data.RegionValue) : glm::vec2(0.5f);
+        const glm::vec3 offset{(centre.x - 0.5f) * size.x, (centre.y - 0.5f) * size.y, 0.0f};
         auto& region = engine.CreateGameObject(platform::Str("region_", i), &root.GetTransform());
-        region.GetTransform().SetLocalPosition({0.0f, 0.0f, -kRegionStep * static_cast<float>(i + 1)});
-        region.AddComponent<platform::MeshFilter>(platform::meshes::Quad(size.x, size.y));
+        region.GetTransform().SetLocalPosition(offset + glm::vec3(0.0f, 0.0f, -kRegionStep * static_cast<float>(i + 1)));
+        region.AddComponent<platform::MeshFilter>(ShiftedQuad(size, offset));
         region.AddComponent<platform::MeshRenderer>(MakeMaterial(desc.RegionShader, platform::Str(picture.Name, " region ", i)));
 
         std::shared_ptr<platform::physics::CollisionMesh> mesh;
-        if (const platform::TexturePtr map = assets.Texture(data.Region)) mesh = RegionCollisionMesh(*map, data.RegionValue, size);
+        if (map) mesh = RegionCollisionMesh(*map, data.RegionValue, size);
         if (!mesh) mesh = platform::physics::CollisionMesh::Quad(size);
+        for (glm::vec3& vertex : mesh->Vertices) vertex -= offset;
         region.AddComponent<platform::physics::MeshCollider>().SetMesh(std::move(mesh));
 
         std::vector<platform::Transform*> anchors;
@@ -165,7 +194,7 @@ void BuildPicture(platform::GameObject& root, const PictureData& picture, Pictur
             auto& anchor = engine.CreateGameObject(point.Name.empty() ? platform::Str("part_", k) : point.Name,
                                                    &region.GetTransform());
             const glm::vec2 uv = UvOfTexel(point.X, point.Y, std::max(picture.Width, 1), std::max(picture.Height, 1));
-            anchor.GetTransform().SetLocalPosition({(uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, kAnchorDepth});
+            anchor.GetTransform().SetLocalPosition(glm::vec3((uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, kAnchorDepth) - offset);
             anchors.push_back(&anchor.GetTransform());
         }
 

@@ -70,6 +70,10 @@ glm::vec2 PictureWorldSize(const PictureData& picture, const PictureTemplateDesc
 std::shared_ptr<platform::physics::CollisionMesh> RegionCollisionMesh(const platform::Texture2D& map, int value,
                                                                      glm::vec2 size);
 
+// The texture coordinate of the middle of the texels of `map` holding `value`; the
+// picture's middle when none does.
+glm::vec2 RegionCentre(const platform::Texture2D& map, int value);
+
 // Builds the picture on `root` (the template's builder).
 void BuildPicture(platform::GameObject& root, const PictureData& picture, PictureAssets& assets,
                   const PictureTemplateDesc& desc);
