@@ -37,7 +37,7 @@ namespace game::test {
 
 // Constructed before the engine and destroyed after it: its shutdown still reaches them.
 struct ColoringFakes {
-    test::MemoryPreferences prefs;
+    ::test::MemoryPreferences prefs;
     platform::haptics::RecordingHaptics vibro;
     coloring::ColoringConfig config;
     CommonGameConfig common;
