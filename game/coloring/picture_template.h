@@ -1,0 +1,87 @@
+#pragma once
+// A picture's objects, built from its PictureData: a root with the tap controller, the
+// line art behind everything (its collider catches taps beside the regions), and one
+// region object per region with a quad drawn by the picture material, the region's
+// slot anchors "part_" + k as children, and a collider over exactly the region's
+// texels, so a tap reports the region under it and its texture coordinate.
+//
+// The picture lies in the x/y plane facing -z, centred on the root, Width wide.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+
+#include "game/coloring/coloring_config.h"
+#include "game/coloring/coloring_controller.h"
+#include "platform/render/texture2d.h"
+
+namespace platform {
+class GameObject;
+class TemplateRegistry;
+namespace assets {
+class AssetStore;
+}
+namespace physics {
+struct CollisionMesh;
+}
+}  // namespace platform
+
+namespace game::coloring {
+
+// The textures of the pictures by catalogue key, shared while something uses them.
+class PictureAssets {
+public:
+    using Loader = std::function<platform::TexturePtr(const std::string& key)>;
+
+    explicit PictureAssets(Loader loader);
+    // Reads the store's image entries at once (platform::LoadTextureNow); the store
+    // must outlive the result.
+    static std::shared_ptr<PictureAssets> FromStore(const platform::assets::AssetStore& store);
+
+    // Null (the loader logged why) when the key has no image.
+    platform::TexturePtr Texture(const std::string& key);
+    // The region's coloured image: its Main image where the region map holds its
+    // value, transparent elsewhere (the whole Main image when it names no map).
+    platform::TexturePtr RegionImage(const ColoringPartData& part);
+
+private:
+    platform::TexturePtr Cached(const std::string& key, const std::function<platform::TexturePtr()>& make);
+
+    Loader m_loader;
+    std::unordered_map<std::string, std::weak_ptr<platform::Texture2D>> m_cache;
+};
+
+struct PictureTemplateDesc {
+    float Width = 3.0f;  // world units; the height follows the picture's proportions
+    std::string RegionShader = "Coloring/Picture";
+    std::string LinesShader = "Unlit/Transparent";
+    ColoringControllerDesc Controller;
+};
+
+// The quad size of a picture of that description.
+glm::vec2 PictureWorldSize(const PictureData& picture, const PictureTemplateDesc& desc);
+
+// Triangles over the texels of `map` whose first channel holds `value` (rows of runs
+// merged into rectangles), mapped onto a quad of `size` centred on the origin, with
+// texture coordinates; null when no texel holds it.
+std::shared_ptr<platform::physics::CollisionMesh> RegionCollisionMesh(const platform::Texture2D& map, int value,
+                                                                     glm::vec2 size);
+
+// The texture coordinate of the middle of the texels of `map` holding `value`; the
+// picture's middle when none does.
+glm::vec2 RegionCentre(const platform::Texture2D& map, int value);
+
+// Builds the picture on `root` (the template's builder).
+void BuildPicture(platform::GameObject& root, const PictureData& picture, PictureAssets& assets,
+                  const PictureTemplateDesc& desc);
+
+// The template key of a picture item.
+std::string PictureTemplateKey(const ColoringItem& item);
+// Registers (or replaces) the item's picture template; returns its key.
+std::string RegisterPictureTemplate(platform::TemplateRegistry& templates, const ColoringItem& item,
+                                    std::shared_ptr<PictureAssets> assets, const PictureTemplateDesc& desc);
+
+}  // namespace game::coloring
