@@ -56,7 +56,7 @@ private:
 
 struct PictureTemplateDesc {
     float Width = 3.0f;  // world units; the height follows the picture's proportions
-    std::string RegionShader = "Coloring/Picture";
+    std::string RegionShader = "Picture";  // the window backend draws this shader with the slot mask
     std::string LinesShader = "Unlit/Transparent";
     ColoringControllerDesc Controller;
 };

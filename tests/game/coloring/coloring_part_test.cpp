@@ -49,7 +49,7 @@ class ColoringPartTest : public ::testing::Test {
 protected:
     ColoringPart& MakePart(int maskParts, platform::TexturePtr mask = nullptr) {
         auto& object = m_engine.CreateGameObject("region");
-        object.AddComponent<platform::MeshRenderer>(std::make_shared<platform::Material>("Coloring/Picture"));
+        object.AddComponent<platform::MeshRenderer>(std::make_shared<platform::Material>("Picture"));
         auto& part = object.AddComponent<ColoringPart>();
         part.SetData(ColorType::Blue, m_main, std::move(mask), maskParts, {});
         return part;
