@@ -42,6 +42,8 @@ constexpr float kPencilHorizon = 14.0f;  // loose pencils looked at ahead
 constexpr float kPickupReach = 0.3f;     // a squad pencil's trigger meets a loose pencil this far out
 constexpr float kObstacleClearance = 0.55f;  // the trigger, the body sway and some room
 constexpr float kMaxDragPixels = 40.0f;
+constexpr long kAfterDefeatFrames = 180;
+constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // The buttons the bot taps, first found first: decline an offer, leave the upgrades, play.
 constexpr const char* kButtons[] = {"NoThanksButton", "CloseButton", "PlayButton"};
 
@@ -108,6 +110,11 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
             for (; reported < m_results.size(); ++reported)
                 if (onLevel) onLevel(m_results[reported]);
             sinceLevel = 0;
+        }
+        // After a defeat the level flow waits for its result screen; without one there is no next level.
+        if (m_reported && !m_results.empty() && !m_results.back().Won && sinceLevel > kAfterDefeatFrames) {
+            platform::Log::Info("Bot: after a defeat the level flow waits for a result screen; the run ends here");
+            return true;
         }
         if (++sinceLevel > m_options.FrameCapPerLevel) {
             platform::Log::Error(platform::Str("Bot: level ", m_results.size() + 1, " did not end within ",
@@ -247,8 +254,8 @@ void Bot::Steer() {
     std::vector<Span> obstacles;
     std::vector<Span> pencils;
     std::vector<Span> coins;
-    float leftWall = -1e6f;
-    float rightWall = 1e6f;
+    float nearestBorder = std::numeric_limits<float>::max();
+    float halfTrack = 1e6f;
     VisitActive(level->GetGameObject(), [&](platform::GameObject& go) {
         if (go.Layer() == obstacleLayer) {
             auto* collider = go.GetComponent<platform::physics::Collider>();
@@ -258,9 +265,13 @@ void Bot::Steer() {
             Span s{lateral(bounds.Center), std::abs(right.x) * extent.x + std::abs(right.z) * extent.z,
                    ahead(bounds.Center), std::abs(forward.x) * extent.x + std::abs(forward.z) * extent.z};
             if (go.CompareTag(PencilLayers::BordersTag)) {
-                if (std::abs(s.Ahead) > s.HalfAhead + 3.0f) return false;
-                if (s.Lateral < centre) leftWall = std::max(leftWall, s.Lateral + s.Half);
-                else rightWall = std::min(rightWall, s.Lateral - s.Half);
+                // The border piece nearest along the track tells the track's half width; its
+                // box, turned on a curve, would overstate it.
+                const float along = std::abs(s.Ahead);
+                if (along < nearestBorder) {
+                    nearestBorder = along;
+                    halfTrack = std::abs(s.Lateral) - kBorderHalf;
+                }
             } else if (s.Ahead + s.HalfAhead > -0.5f && s.Ahead - s.HalfAhead < kHorizon) {
                 obstacles.push_back(s);
             }
@@ -280,6 +291,8 @@ void Bot::Steer() {
         return false;
     });
 
+    const float leftWall = -halfTrack;
+    const float rightWall = halfTrack;
     const float low = leftWall - minOffset + kObstacleClearance;
     const float high = rightWall - maxOffset - kObstacleClearance;
     const float target = player->TargetX();
