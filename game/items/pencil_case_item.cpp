@@ -1,5 +1,8 @@
 #include "game/items/pencil_case_item.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/contracts/i_audio_manager.h"
 #include "core/ui/ui_manager.h"
 #include "game/coloring/coloring_manager.h"
@@ -134,16 +137,17 @@ platform::Routine PencilCaseItem::Opening(PencilsReceiver receiver, std::functio
 
     m_handingOut = true;
     const size_t total = m_pending.size();
-    const float interval = total > 0 ? m_desc.TimeToAddPencils / static_cast<float>(total) : 0.0f;
-    float accumulated = 0.0f;
+    // One pencil per TimeToAddPencils / count seconds of frame time; counted from the total
+    // time so long frames hand out several at once and rounding never drops one.
+    float elapsed = 0.0f;
     size_t next = 0;
     while (next < total) {
         co_await platform::NextFrame{};
-        accumulated += GetTime().DeltaTime();
-        // Long frames hand out several pencils at once.
-        while (next < total && accumulated >= interval) {
-            accumulated -= interval;
-            pencil::Pencil* p = m_pending[next++].Get();
+        elapsed += GetTime().DeltaTime();
+        const float share = m_desc.TimeToAddPencils > 0.0f ? elapsed / m_desc.TimeToAddPencils : 1.0f;
+        const size_t due = std::min(total, static_cast<size_t>(std::floor(share * static_cast<float>(total) + 1e-3f)));
+        for (; next < due; ++next) {
+            pencil::Pencil* p = m_pending[next].Get();
             player::PlayerController* squad = m_levelInfo ? m_levelInfo->Player() : nullptr;
             if (p && squad) squad->Add(*p, false);
         }

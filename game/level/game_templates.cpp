@@ -107,7 +107,7 @@ void BuildPencil(platform::GameObject& root, const pencil::PencilDesc& desc) {
     auto& trigger = root.AddComponent<platform::physics::BoxCollider>();
     trigger.IsTrigger = true;
     trigger.Center = glm::vec3(0.0f, 0.7f, 0.0f);
-    trigger.Size = glm::vec3(0.5f, 0.9f, 0.5f);
+    trigger.Size = glm::vec3(0.8f, 0.9f, 0.5f);  // a row of 1-unit slots sweeps the track without gaps
     trigger.SetEnabled(false);
     auto& solid = root.AddComponent<platform::physics::BoxCollider>();
     solid.Center = glm::vec3(0.0f, 0.65f, 0.0f);

@@ -29,6 +29,7 @@
 #include "gamecore/states/game_core_data_model.h"
 #include "gamecore/states/state_manager_proxy.h"
 #include "platform/di/container.h"
+#include "platform/haptics/recording_haptics.h"
 #include "platform/engine/engine.h"
 #include "support/memory_preferences.h"
 
@@ -84,6 +85,8 @@ public:
         start.Type = UpgradeParamType::StartCount;
         start.List = {{100, 0.0f}, {200, 1.5f}, {300, 3.0f}};
         upgrades.m_parameters.push_back(start);
+        // Drawing time: no extra seconds at level 0 (a missing table would take one away).
+        upgrades.m_parameters.push_back({UpgradeParamType::GrindingTime, {{100, 0.0f}, {200, 1.0f}}});
 
         c.Bind<platform::prefs::IPreferences>().FromUnownedInstance(prefs);
         c.Bind<core::IStorage>().To<core::Storage>().AsSingle();
@@ -91,6 +94,7 @@ public:
         c.BindFactory<core::SaveDataCommand::Factory>();
         core::AutoBindDataModels::BindAll(c);
         TemporaryReward::Installer().InstallBindings(c);
+        c.Bind<platform::haptics::IHaptics>().FromUnownedInstance(haptics);
         c.Bind<gamecore::Main::DataModel>().AsSingle();
         c.Bind<ColorsConfig>().FromUnownedInstance(colors);
         c.Bind<CommonGameConfig>().FromUnownedInstance(common);
@@ -141,6 +145,7 @@ public:
     RecordingLevelResult result;
     RecordingAnalytics analytics;
     ::test::MemoryPreferences prefs;
+    platform::haptics::RecordingHaptics haptics;
     platform::Engine engine;
     platform::di::Container c;
     platform::Handle<platform::GameObject> rig;
