@@ -24,6 +24,7 @@
 #include "game/progress/temporary_reward.h"
 #include "platform/di/container.h"
 #include "platform/engine/engine.h"
+#include "platform/haptics/null_haptics.h"
 #include "platform/log/log.h"
 #include "platform/prefs/i_preferences.h"
 
@@ -60,7 +61,9 @@ void BM_LevelFrame(benchmark::State& state) {
     platform::Engine engine;
     platform::di::Container c;
     game::pencil::PencilLayers::Ensure(engine.GetLayers());
+    platform::haptics::NullHaptics haptics;
     c.Bind<platform::prefs::IPreferences>().FromUnownedInstance(prefs);
+    c.Bind<platform::haptics::IHaptics>().FromUnownedInstance(haptics);
     c.Bind<core::IStorage>().To<core::Storage>().AsSingle();
     c.BindFactory<core::LoadDataCommand::Factory>();
     c.BindFactory<core::SaveDataCommand::Factory>();
@@ -77,8 +80,8 @@ void BM_LevelFrame(benchmark::State& state) {
     std::string items;
     for (int i = 0; i < 40; ++i)
         items += platform::Str(i ? ", " : "", R"({"type": "obstacle", "at": [)", (i % 2 ? 3.5 : -3.5), ", ", 10 + i * 12,
-                               R"(], "size": [1, 1, 0.5]}, {"type": "coin", "at": [0, )", 14 + i * 12,
-                               R"(]}, {"type": "pencils", "at": [-1, )", 16 + i * 12, R"(], "count": 3})");
+                               R"(], "size": [1, 1, 0.5]}, {"type": "coin", "at": [-3.9, )", 14 + i * 12,
+                               R"(]}, {"type": "pencils", "at": [3.9, )", 16 + i * 12, R"(], "count": 1})");
     auto desc = game::ParseLevelDescText(R"({"id": "bench", "trackLength": 600, "trackWidth": 9, "startPencils": [)" +
                                          start + R"(], "coloring": false, "items": [)" + items + "]}")
                     .Level;
