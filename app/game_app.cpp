@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/auto_level.h"
+#include "app/level_panels_standin.h"
 #include "app/main_module.h"
 #include "core/loading/core_loader.h"
 #include "core/loading/startup_scene.h"
@@ -12,6 +12,15 @@
 #include "game/ui/level_panel_templates.h"
 #include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
+#include "game/configs/game_configs_installer.h"
+#include "game/level/game_templates.h"
+#include "game/level/level_builder.h"
+#include "game/level/squad_services.h"
+#include "game/pencil/pencil_layers.h"
+#include "platform/di/installer.h"
+#include "platform/render/render_backend.h"
+#include "platform/ui/ui_event_system.h"
+#include "core/ui/injected_template.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/log/log.h"
@@ -21,7 +30,13 @@ namespace app {
 
 namespace {
 constexpr const char* kMainSceneName = "Main";
-}
+
+// The squad's and pencil's services, read from the game's settings when first used.
+class SquadServicesInstaller final : public platform::di::Installer {
+public:
+    void InstallBindings(platform::di::Container& container) override { game::BindSquadServices(container); }
+};
+}  // namespace
 
 GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
     platform::EngineOptions engineOptions;
@@ -37,6 +52,7 @@ GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
     m_assets = std::make_unique<platform::assets::AssetStore>();
     m_localization = std::make_unique<platform::l10n::Localization>();
     m_project = std::make_unique<core::ProjectContext>(*m_engine);
+    m_render = std::make_unique<platform::RenderSystem>(*m_engine, std::make_shared<platform::NullRenderBackend>());
 }
 
 GameApp::~GameApp() {
@@ -51,7 +67,9 @@ bool GameApp::Start() {
     m_assets->LoadCatalogue();
     MainModule::RegisterTemplate(m_engine->GetTemplates());
     gamecore::RegisterGameCoreTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
-    AutoLevel::RegisterTemplate(m_engine->GetTemplates());
+    game::pencil::PencilLayers::Ensure(m_engine->GetLayers());
+    game::RegisterGameTemplates(m_engine->GetTemplates());
+    m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
 
     auto& container = m_project->Container();
     container.Bind<platform::Engine>().FromUnownedInstance(*m_engine);
@@ -80,6 +98,9 @@ bool GameApp::Start() {
     }
     m_sounds = sounds;
     m_project->Installers().push_back(std::make_shared<core::AudioInstaller>(sounds));
+    m_project->Installers().push_back(std::make_shared<game::GameConfigsInstaller>());
+    m_project->Installers().push_back(std::make_shared<SquadServicesInstaller>());
+    LevelPanelsStandIn::RegisterMissing(m_engine->GetTemplates(), *m_assets);
 
     try {
         m_project->RunHooks();
@@ -92,7 +113,11 @@ bool GameApp::Start() {
     auto& scenes = m_engine->GetScenes();
     scenes.RegisterScene(core::StartupScene::Name, 0,
                          [this](platform::Scene& scene) { core::StartupScene::Build(scene, m_project->Container()); });
-    scenes.RegisterScene(kMainSceneName, 1, [](platform::Scene&) {});
+    scenes.RegisterScene(kMainSceneName, 1, [this](platform::Scene&) {
+        // The game's scene: the camera rig (with the vibration manager) and the UI's pointer input.
+        core::InstantiateInjected(m_project->Container(), *m_engine, game::GameTemplateKeys::CameraRig, nullptr);
+        m_engine->CreateGameObject("EventSystem").AddComponent<platform::ui::UIEventSystem>();
+    });
     return scenes.LoadScene(0, platform::LoadSceneMode::Single) != nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/audio/audio_database.h"
 #include "core/installers/project_context.h"
@@ -16,6 +17,7 @@
 #include "platform/l10n/localization.h"
 #include "platform/prefs/file_preferences.h"
 #include "platform/prefs/preferences_auto_save.h"
+#include "platform/render/render_system.h"
 #include "platform/resources/resources.h"
 
 namespace app {
@@ -55,6 +57,10 @@ public:
     core::ProjectContext& Project() { return *m_project; }
     platform::prefs::FilePreferences& Preferences() { return *m_preferences; }
     platform::assets::AssetStore& Assets() { return *m_assets; }
+    // Draws each frame; the null backend until a window sets its own.
+    platform::RenderSystem& Render() { return *m_render; }
+    // The level templates registered from content at Start, in catalogue order.
+    const std::vector<std::string>& LevelIds() const { return m_levelIds; }
     // The sound database read at Start (null before, or when the resource is missing).
     const std::shared_ptr<core::AudioDatabase>& Sounds() const { return m_sounds; }
 
@@ -68,6 +74,8 @@ private:
     std::unique_ptr<platform::l10n::Localization> m_localization;
     std::unique_ptr<core::ProjectContext> m_project;
     std::shared_ptr<core::AudioDatabase> m_sounds;
+    std::unique_ptr<platform::RenderSystem> m_render;
+    std::vector<std::string> m_levelIds;
     bool m_started = false;
 };
 

@@ -1,13 +1,16 @@
 // The game's entry point.
 //   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]
+//   pencil-squad --headless --bot | --bot-idle [--levels L] [--data-dir DIR] [--seed S]
 //   pencil-squad [--window] [--data-dir DIR] [--max-frames N] [--seed S]
 //                [--screenshot-at F --screenshot out.png]
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
-// more levels. In a window (the default) it runs until the window is
-// closed, or for N frames, drawing the cameras' scenes through OpenGL under the UI; the
-// picture of frame F (scene and UI) is saved as a PNG and the run goes on. Flags either
-// mode does not use yet (--levels in a window) are accepted, so scripts can pass them.
+// more levels (a bot plays them through the game's input). --bot plays L levels (all the
+// authored ones by default) and prints one line per level; --bot-idle never steers.
+// In a window (the default) it runs until the window is closed, or for N frames, drawing
+// the cameras' scenes through OpenGL under the UI; the picture of frame F (scene and UI)
+// is saved as a PNG and the run goes on.
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -15,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/bot.h"
 #include "app/game_app.h"
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
@@ -31,6 +35,8 @@ struct Arguments {
     app::GameOptions Options;
     std::optional<long> MaxFrames;
     std::optional<long> Levels;
+    bool Bot = false;
+    bool BotIdle = false;
     std::optional<long> ScreenshotAt;
     std::string ScreenshotPath;
     bool Ok = true;
@@ -64,6 +70,11 @@ Arguments Parse(int argc, char** argv) {
         } else if (arg == "--levels" && hasValue) {
             args.Levels = ParseNumber(argv[++i]);
             if (!args.Levels) args.Ok = false;
+        } else if (arg == "--bot") {
+            args.Bot = true;
+        } else if (arg == "--bot-idle") {
+            args.Bot = true;
+            args.BotIdle = true;
         } else if (arg == "--screenshot-at" && hasValue) {
             args.ScreenshotAt = ParseNumber(argv[++i]);
             if (!args.ScreenshotAt) args.Ok = false;
@@ -78,6 +89,10 @@ Arguments Parse(int argc, char** argv) {
         platform::Log::Error("--screenshot-at and --screenshot go together");
         args.Ok = false;
     }
+    if (args.Bot && !args.Headless) {
+        platform::Log::Error("The bot plays headless: add --headless");
+        args.Ok = false;
+    }
     if (args.Headless && args.ScreenshotAt) {
         platform::Log::Error("Screenshots need the window: drop --headless");
         args.Ok = false;
@@ -85,7 +100,27 @@ Arguments Parse(int argc, char** argv) {
     return args;
 }
 
+// The bot plays N levels (all authored levels by default) and prints one line each.
+int RunBot(const Arguments& args) {
+    app::GameApp game(args.Options);
+    app::BotOptions options;
+    options.Steer = !args.BotIdle;
+    options.Levels = args.Levels.value_or(-1);
+    if (options.Levels < 0) {
+        game.Start();
+        options.Levels = static_cast<long>(game.LevelIds().size());
+    }
+    app::Bot bot(game, options);
+    const bool ok = bot.Run([](const app::BotLevelResult& result) { std::printf("%s\n", app::Bot::Format(result).c_str()); });
+    if (!ok) return EXIT_FAILURE;
+    long won = 0;
+    for (const auto& result : bot.Results()) won += result.Won;
+    std::printf("bot: %ld of %zu levels won\n", won, bot.Results().size());
+    return EXIT_SUCCESS;
+}
+
 int RunHeadless(const Arguments& args) {
+    if (args.Bot) return RunBot(args);
     app::GameApp game(args.Options);
     if (!game.Start()) return EXIT_FAILURE;
 
@@ -102,11 +137,15 @@ int RunHeadless(const Arguments& args) {
         return EXIT_FAILURE;
     }
     if (args.Levels && !args.MaxFrames && game.IsStartupFinished()) {
-        // The level flow runs on after start-up; each level takes a handful of frames.
-        constexpr long kFramesPerLevelCap = 60 * 60;
+        // The level flow runs on after start-up; a level waits for its player, so the bot plays.
+        constexpr long kFramesPerLevelCap = 60 * 180;
         const int start = game.LevelIndex();
         const long levelLimit = frame + *args.Levels * kFramesPerLevelCap;
-        for (; frame < levelLimit && game.LevelIndex() < start + *args.Levels; ++frame) game.Step();
+        app::Bot player(game, {});
+        for (; frame < levelLimit && game.LevelIndex() < start + *args.Levels; ++frame) {
+            player.Think();
+            game.Step();
+        }
         if (game.LevelIndex() < start + *args.Levels) {
             platform::Log::Error(platform::Str("The level flow won ", game.LevelIndex() - start, " of ", *args.Levels,
                                                " levels"));
@@ -188,6 +227,7 @@ int main(int argc, char** argv) {
     if (!args.Ok) {
         platform::Log::Error(
             "usage: pencil-squad [--headless | --window] [--data-dir DIR] [--max-frames N] [--seed S] [--levels L] "
+            "[--bot | --bot-idle] "
             "[--screenshot-at F --screenshot out.png]");
         return 2;
     }

@@ -1,32 +1,225 @@
 #include "game/level/quelmo_level_info.h"
 
+#include <cmath>
+
+#include "core/contracts/i_ads.h"
+#include "core/contracts/i_audio_manager.h"
+#include "core/modules/user/user.h"
+#include "core/ui/ui_manager.h"
+#include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_manager.h"
+#include "game/configs/colors_config.h"
+#include "game/configs/common_game_config.h"
+#include "game/configs/pencil_reward_config.h"
+#include "game/configs/upgrade_params_config.h"
+#include "game/items/apply_color_level_item.h"
+#include "game/items/coin_level_item.h"
+#include "game/items/key_level_item.h"
 #include "game/items/pencil_case_item.h"
+#include "game/level/result_panel_data.h"
+#include "game/level/squad_services.h"
+#include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
+#include "game/progress/game_data_model.h"
+#include "game/progress/temporary_reward.h"
+#include "game/ui/level_panels.h"
+#include "gamecore/states/game_core_data_model.h"
+#include "gamecore/states/session_args.h"
+#include "gamecore/states/state_manager_proxy.h"
 #include "platform/di/container.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_settings.h"
+#include "platform/tween/tweens.h"
 
 namespace game {
 
-// The level's start, run and end are filled in with the level items; what the panels
-// and the colouring call is here already.
+namespace {
+constexpr const char* kMusic = "music";
+constexpr float kMusicFade = 0.5f;
+constexpr float kFinishMoveTime = 0.2f;
+constexpr const char* kColoringCamera = "coloring";
+constexpr const char* kCompletedTwice = "Something try to complete level again. ";
+}  // namespace
 
-void QuelmoLevelInfo::Construct(platform::di::Container& container) { m_container = &container; }
+void QuelmoLevelInfo::Construct(platform::di::Container& container) {
+    m_container = &container;
+    m_colors = container.TryResolve<ColorsConfig>();
+    m_uiManager = container.TryResolve<core::UIManager>();
+    m_levelResult = container.TryResolve<gamecore::ILevelResult>();
+    m_flowData = container.TryResolve<gamecore::Main::DataModel>();
+    m_user = container.TryResolve<core::User>();
+    m_commonConfig = container.TryResolve<CommonGameConfig>();
+    m_gameData = container.TryResolve<GameDataModel>();
+    m_upgrades = container.TryResolve<UpgradeParamsConfig>();
+    m_temporaryReward = container.TryResolve<TemporaryReward::DataModel>();
+    m_audio = container.TryResolve<core::IAudioManager>();
+    m_ads = container.TryResolve<core::IAds>();
+}
 
 void QuelmoLevelInfo::SetColoringManager(ColoringManager* manager) {
     m_coloringManager = platform::Ref<ColoringManager>(manager);
 }
 
+gamecore::SessionArgs* QuelmoLevelInfo::Session() const {
+    return m_flowData ? m_flowData->LastSessionData().get() : nullptr;
+}
+
 void QuelmoLevelInfo::Initialize(std::shared_ptr<gamecore::LevelConfig> config) {
     gamecore::LevelInfo::Initialize(std::move(config));
+    m_initialized = true;
+    if (m_audio) m_audio->PlayMusic(kMusic, kMusicFade);
+
+    gamecore::SessionArgs* session = Session();
+    if (session)
+        session->GetOrCreateWidgetArgs<ResultPanelData>()->OtherArgs[ResultPanelData::LevelInfoKey] =
+            platform::Ref<QuelmoLevelInfo>(*this);
+
+    if (m_desc.SkyboxMaterial) platform::RenderSettings::Of(GetEngine()).Skybox = m_desc.SkyboxMaterial;
+
+    m_scenePencils.clear();
+    for (pencil::Pencil* p : GetGameObject().GetComponentsInChildren<pencil::Pencil>(true)) m_scenePencils.emplace_back(*p);
+
+    if (m_temporaryReward) m_temporaryReward->Data().TemporaryItems.clear();
+
+    if (session) session->GetOrCreateWidgetArgs<gamecore::MoneyProfitData>()->SoftMoneyProfit = 0.0;
     m_isLevelCompleted = false;
     m_isColoring = false;
+
+    m_levelItems.clear();
+    for (LevelItem* item : GetGameObject().GetComponentsInChildren<LevelItem>(false)) m_levelItems.emplace_back(*item);
+    for (const auto& ref : m_levelItems)
+        if (LevelItem* item = ref.Get()) item->Init(*this);
+
+    // The wait for the camera rig runs on the UI manager's object, as the panels do; it
+    // checks that this level still exists each time it wakes.
+    platform::Component* owner = m_uiManager ? static_cast<platform::Component*>(m_uiManager) : this;
+    m_lateInitialize = owner->StartRoutine(LateInitialize(platform::Ref<QuelmoLevelInfo>(*this)));
+}
+
+platform::Routine QuelmoLevelInfo::LateInitialize(platform::Ref<QuelmoLevelInfo> self) {
+    while (!CameraManager::Instance()) {
+        co_await platform::NextFrame{};
+        if (!self.Get()) co_return;
+    }
+    if (!self.Get() || !m_initialized) co_return;
+    m_lateInitialize = {};
+    Spawn();
+}
+
+int QuelmoLevelInfo::UpgradeStartPencils(int level) const {
+    if (!m_upgrades) return 0;
+    const float value = m_upgrades->Get(UpgradeParamType::StartCount, level).second;
+    return std::max(0, static_cast<int>(value));  // -1 past the table: none
+}
+
+ColorType QuelmoLevelInfo::RandomAvailableColor() const {
+    return m_colors ? m_colors->GetRandomAvailableColor() : ColorType::Green;
+}
+
+void QuelmoLevelInfo::Spawn() {
+    platform::GameObject* playerObject =
+        m_container ? core::InstantiateInjected(*m_container, GetEngine(), m_desc.PlayerPrefab, &GetTransform()).Get()
+                    : nullptr;
+    player::PlayerController* player = playerObject ? playerObject->GetComponent<player::PlayerController>() : nullptr;
+    if (!player) {
+        platform::Log::Error(platform::Str("QuelmoLevelInfo: the player template '", m_desc.PlayerPrefab,
+                                           "' made no player controller"));
+        if (playerObject) GetEngine().Destroy(*playerObject);
+        return;
+    }
+    if (platform::GameObject* start = m_desc.StartPlayerPoint.Get())
+        playerObject->GetTransform().SetPositionAndRotation(start->GetTransform().Position(),
+                                                            start->GetTransform().Rotation());
+    SetPlayer(player);
+
+    std::vector<ColorType> colors = m_desc.StartPencils;
+    const int n = UpgradeStartPencils(m_gameData ? m_gameData->Data().StartPencilsLevel.Value() : 0);
+    for (int i = 0; i < n; ++i) colors.push_back(RandomAvailableColor());
+    m_startPecilsCount = n;
+
+    player->Init(*this, colors, m_desc.PencilPrefab);
+    if (m_desc.MovingCurve) player->SetMovingCurve(m_desc.MovingCurve);
+
+    if (m_gameData)
+        m_subscriber = m_gameData->Data().StartPencilsLevel.Subscribe([this](int level) { OnStartKeysChanged(level); });
+
+    if (ColoringManager* manager = m_coloringManager.Get()) {
+        const bool gun = m_commonConfig && m_commonConfig->pencilGunEnabled;
+        manager->Initialize(*this, gun ? ColoringManager::Mode::PencilGun : ColoringManager::Mode::Default);
+    }
+    ShowStartPanels();
+    ShowBanner();
+}
+
+void QuelmoLevelInfo::ShowStartPanels() {
+    if (!m_uiManager) return;
+    const int levelNumber = m_user ? m_user->Data().CurrentLevelNumber() : 1;
+    const int availableAt = m_upgrades ? m_upgrades->AvalilableAtLevel() : 2;
+    if (levelNumber < availableAt) {
+        auto data = std::make_shared<HudPanelData>();
+        data->LevelInfo = this;
+        m_uiManager->ShowPanel<HudPanel>(data);
+        return;
+    }
+    auto data = std::make_shared<UpgradeParamsPanelData>();
+    data->LevelInfo = this;
+    platform::Ref<QuelmoLevelInfo> self(*this);
+    core::UIManager* ui = m_uiManager;
+    data->OnCloseCallback = [self, ui] {
+        QuelmoLevelInfo* level = self.Get();
+        if (!level) return;
+        ui->HidePanel<UpgradeParamsPanel>(nullptr, false);
+        auto hud = std::make_shared<HudPanelData>();
+        hud->IsInstantStart = true;
+        hud->LevelInfo = level;
+        ui->ShowPanel<HudPanel>(hud);
+    };
+    m_uiManager->ShowPanel<UpgradeParamsPanel>(data);
+}
+
+void QuelmoLevelInfo::ShowBanner() {
+    if (!m_ads || m_ads->DisplayBanner()) return;
+    m_bannerSubscribed = true;
+    m_bannerToken = m_ads->EventBannerLoaded += [this] {
+        if (!m_bannerSubscribed) return;
+        m_bannerSubscribed = false;
+        // Removing ourselves from inside the event is allowed by the signal.
+        m_ads->EventBannerLoaded -= m_bannerToken;
+        m_ads->DisplayBanner();
+    };
+}
+
+void QuelmoLevelInfo::OnStartKeysChanged(int level) {
+    player::PlayerController* player = Player();
+    const int n = UpgradeStartPencils(level);
+    if (player)
+        for (int i = 0; i < n - m_startPecilsCount; ++i) player->AddStartPen(RandomAvailableColor(), m_desc.PencilPrefab, false);
+    m_startPecilsCount = std::max(m_startPecilsCount, n);
 }
 
 void QuelmoLevelInfo::DeInitialize() {
+    if (m_ads) {
+        if (m_bannerSubscribed) m_ads->EventBannerLoaded -= m_bannerToken;
+        m_ads->HideBanner();
+    }
+    m_bannerSubscribed = false;
+    if (m_lateInitialize && m_uiManager) m_uiManager->StopRoutine(m_lateInitialize);
+    else if (m_lateInitialize) StopRoutine(m_lateInitialize);
+    m_lateInitialize = {};
+    for (const auto& ref : m_levelItems)
+        if (LevelItem* item = ref.Get()) item->DeInitialize();
+    m_levelItems.clear();
+    if (m_audio && m_initialized) m_audio->StopMusic();
+    m_scenePencils.clear();
     if (auto* manager = m_coloringManager.Get()) manager->DeInitialize();
+    if (player::PlayerController* player = Player()) GetEngine().Destroy(player->GetGameObject());
+    m_player.Reset();
+    if (m_subscriber) m_subscriber->Dispose();
+    m_subscriber.reset();
+    m_initialized = false;
     gamecore::LevelInfo::DeInitialize();
 }
 
@@ -41,51 +234,176 @@ void QuelmoLevelInfo::SetPause(bool pause) {
 
 void QuelmoLevelInfo::OnFinished() {
     if (auto* player = Player()) player->Finished(true);
-    CompleteLevel();
+    if (!m_coloringManager.Get()) {
+        CompleteLevel();
+        return;
+    }
+    StartColoring();
+}
+
+void QuelmoLevelInfo::StartColoring() {
+    player::PlayerController* player = Player();
+    platform::Ref<QuelmoLevelInfo> self(*this);
+    auto activate = [self] {
+        QuelmoLevelInfo* level = self.Get();
+        if (!level || level->m_isLevelCompleted) return;
+        if (CameraManager* rig = CameraManager::Instance())
+            rig->SetCurrentCamera(kColoringCamera, level->m_desc.ChangeCameraTime, nullptr);
+        ColoringManager* manager = level->m_coloringManager.Get();
+        player::PlayerController* squad = level->Player();
+        if (!manager || !squad) {
+            level->CompleteLevel();
+            return;
+        }
+        manager->Activate(squad->PencilsByColor(), [self] {
+            QuelmoLevelInfo* activated = self.Get();
+            if (!activated) return;
+            if (activated->m_uiManager) {
+                auto data = std::make_shared<HudPanelData>();
+                data->LevelInfo = activated;
+                data->SecondPhaseState = HudPanelData::SecondPhaseStateType::Active;
+                activated->m_uiManager->UpdatePanel<HudPanel>(data);
+            }
+            activated->m_isColoring = true;
+        });
+    };
+    platform::GameObject* finish = m_desc.FinishPlayerPoint.Get();
+    if (finish && player) {
+        platform::tween::Move(player->GetTransform(), finish->GetTransform().Position(), kFinishMoveTime)
+            ->OnComplete(activate);
+    } else {
+        activate();
+    }
 }
 
 void QuelmoLevelInfo::FinishColoring() {
     m_isColoring = false;
+    PencilCaseItem* pencilCase = PencilCase();
+    if (!pencilCase || pencilCase->IsOpened()) {
+        CompleteLevel();
+        return;
+    }
+    if (m_uiManager) {
+        auto data = std::make_shared<PencilCasePanelData>();
+        data->LevelInfo = this;
+        m_uiManager->ShowPanel<PencilCasePanel>(data);
+    }
+    pencilCase->PanelShow();
+}
+
+void QuelmoLevelInfo::OnPlayerGetAdditionalPencils() {
+    PencilCaseItem* pencilCase = PencilCase();
+    if (!pencilCase) {
+        CompleteLevel();
+        return;
+    }
+    pencilCase->PanelHide();
+    const bool gun = m_commonConfig && m_commonConfig->pencilGunEnabled;
+    platform::Ref<QuelmoLevelInfo> self(*this);
+    pencilCase->Open(gun ? PencilCaseItem::PencilsReceiver::PencilsGun : PencilCaseItem::PencilsReceiver::Player, [self] {
+        QuelmoLevelInfo* level = self.Get();
+        if (!level) return;
+        level->m_isColoring = true;
+        if (auto* manager = level->m_coloringManager.Get()) manager->ContinueColoring();
+    });
+}
+
+void QuelmoLevelInfo::OnPlayerDismissAdditionalPencils() {
+    if (PencilCaseItem* pencilCase = PencilCase()) pencilCase->PanelHide();
+    if (m_isColoring) {
+        if (auto* manager = m_coloringManager.Get()) manager->SetControllerActive(true);
+        return;
+    }
     CompleteLevel();
+}
+
+void QuelmoLevelInfo::HideHud() {
+    if (m_uiManager) m_uiManager->HidePanel<HudPanel>(nullptr, true);
 }
 
 void QuelmoLevelInfo::CompleteLevel() {
     if (m_isLevelCompleted) {
-        platform::Log::Error("Something try to complete level again. ");
+        platform::Log::Error(kCompletedTwice);
         return;
     }
+    for (LevelItem* item : GetGameObject().GetComponentsInChildren<LevelItem>(false)) item->DeInitialize();
+    if (auto* manager = m_coloringManager.Get()) manager->LevelCompleted();
     m_isLevelCompleted = true;
+    if (gamecore::SessionArgs* session = Session()) session->IsWin = true;
+    HideHud();
+    if (m_levelResult) m_levelResult->OnLevelComplete();
 }
 
 void QuelmoLevelInfo::OnHasNoPencils() {
     if (m_isLevelCompleted) {
-        platform::Log::Error("Something try to complete level again. ");
+        platform::Log::Error(kCompletedTwice);
         return;
     }
     m_isLevelCompleted = true;
     if (auto* player = Player()) player->Finished(false);
+    HideHud();
+    if (gamecore::SessionArgs* session = Session()) {
+        session->IsWin = false;
+        session->GetOrCreateWidgetArgs<gamecore::MoneyProfitData>()->SoftMoneyProfit = 0.0;
+    }
+    if (m_levelResult) m_levelResult->OnLevelFail();
 }
 
-void QuelmoLevelInfo::OnKeyPartCollected(KeyLevelItem&) {}
-void QuelmoLevelInfo::OnBonusPencilCollected(const PencilRewardConfig&) {}
-void QuelmoLevelInfo::OnCoinCollected(CoinLevelItem&) {}
-
-void QuelmoLevelInfo::OnPlayerGetAdditionalPencils() {
-    m_isColoring = true;
-    if (auto* manager = m_coloringManager.Get()) manager->ContinueColoring();
+void QuelmoLevelInfo::OnKeyPartCollected(KeyLevelItem& key) {
+    if (!m_uiManager) return;
+    auto data = std::make_shared<HudPanelData>();
+    data->SecondPhaseState = HudPanelData::SecondPhaseStateType::None;
+    data->CollectedKeyPart = key.GetGameObject().GetHandle();
+    m_uiManager->UpdatePanel<HudPanel>(data);
 }
 
-void QuelmoLevelInfo::OnPlayerDismissAdditionalPencils() {
-    if (!m_isColoring) CompleteLevel();
+void QuelmoLevelInfo::OnBonusPencilCollected(const PencilRewardConfig& config) {
+    auto skin = ConfigPencilLooks::ToSkin(config);
+    for (const auto& ref : m_scenePencils) {
+        pencil::Pencil* p = ref.Get();
+        if (p && p->Color() == config.ColorType && p->CurrentState() == pencil::Pencil::State::LevelItem)
+            p->SetTemporaryColor(skin, true);
+    }
+    if (player::PlayerController* player = Player()) {
+        if (const auto* list = player->Pencils().Find(config.ColorType)) {
+            const auto copy = *list;  // a new model may not touch the list, but stay safe
+            for (const auto& ref : copy)
+                if (pencil::Pencil* p = ref.Get()) p->SetTemporaryColor(skin, true);
+        }
+    }
+}
+
+void QuelmoLevelInfo::OnCoinCollected(CoinLevelItem& coin) {
+    if (gamecore::SessionArgs* session = Session())
+        session->GetOrCreateWidgetArgs<gamecore::MoneyProfitData>()->SoftMoneyProfit += coin.MoneyCount();
 }
 
 void QuelmoLevelInfo::DisappearPencils() {
+    if (platform::GameObject* fx = m_desc.DisappearPencilsFx.Get())
+        if (auto* particles = fx->GetComponent<platform::ParticleSystem>()) particles->Play();
     if (auto* player = Player()) player->Clear();
 }
 
-void QuelmoLevelInfo::RepaintPencils() {}
+void QuelmoLevelInfo::RepaintPencils() {
+    for (ApplyColorLevelItem* item : GetGameObject().GetComponentsInChildren<ApplyColorLevelItem>(true))
+        item->CheckColorIsAvailable();
+}
 
-ColorType QuelmoLevelInfo::GetRandomColor() { return ColorType::Red; }
+ColorType QuelmoLevelInfo::GetRandomColor() { return RandomAvailableColor(); }
+
+std::vector<pencil::Pencil*> QuelmoLevelInfo::ScenePencils() const {
+    std::vector<pencil::Pencil*> out;
+    for (const auto& ref : m_scenePencils)
+        if (auto* p = ref.Get()) out.push_back(p);
+    return out;
+}
+
+std::vector<LevelItem*> QuelmoLevelInfo::LevelItems() const {
+    std::vector<LevelItem*> out;
+    for (const auto& ref : m_levelItems)
+        if (auto* item = ref.Get()) out.push_back(item);
+    return out;
+}
 
 player::PlayerController* QuelmoLevelInfo::Player() const { return m_player.Get(); }
 void QuelmoLevelInfo::SetPlayer(player::PlayerController* player) { m_player = platform::Ref<player::PlayerController>(player); }

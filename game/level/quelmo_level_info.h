@@ -14,7 +14,24 @@
 #include "game/configs/color_type.h"
 #include "game/player/pencils_host.h"
 #include "gamecore/loader/level_info.h"
+#include "platform/common/disposable.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/signal/signal.h"
+
+namespace core {
+class IAds;
+class IAudioManager;
+class UIManager;
+class User;
+}  // namespace core
+namespace gamecore {
+class ILevelResult;
+class SessionArgs;
+namespace Main {
+class DataModel;
+}
+}  // namespace gamecore
 
 namespace platform {
 class GameObject;
@@ -30,6 +47,13 @@ namespace game {
 
 class ColoringManager;
 class CoinLevelItem;
+class ColorsConfig;
+class CommonGameConfig;
+class GameDataModel;
+class UpgradeParamsConfig;
+namespace TemporaryReward {
+class DataModel;
+}
 class KeyLevelItem;
 class LevelItem;
 class PencilCaseItem;
@@ -106,7 +130,47 @@ public:
     // Tests and the spawn set the squad.
     void SetPlayer(player::PlayerController* player);
 
+    // Run state, read by tests and tools.
+    bool IsLevelCompleted() const { return m_isLevelCompleted; }
+    int StartPencilsCount() const { return m_startPecilsCount; }
+    std::vector<pencil::Pencil*> ScenePencils() const;
+    std::vector<LevelItem*> LevelItems() const;
+    // The session record of the level flow (null without the flow's data model).
+    gamecore::SessionArgs* Session() const;
+
 private:
+    platform::Routine LateInitialize(platform::Ref<QuelmoLevelInfo> self);
+    void Spawn();
+    void ShowStartPanels();
+    void ShowBanner();
+    void StartColoring();
+    void OnStartKeysChanged(int level);
+    int UpgradeStartPencils(int level) const;
+    ColorType RandomAvailableColor() const;
+    void HideHud();
+
+    // Services (each optional, so a level can be made in a bare container).
+    ColorsConfig* m_colors = nullptr;
+    core::UIManager* m_uiManager = nullptr;
+    gamecore::ILevelResult* m_levelResult = nullptr;
+    gamecore::Main::DataModel* m_flowData = nullptr;
+    core::User* m_user = nullptr;
+    CommonGameConfig* m_commonConfig = nullptr;
+    GameDataModel* m_gameData = nullptr;
+    UpgradeParamsConfig* m_upgrades = nullptr;
+    TemporaryReward::DataModel* m_temporaryReward = nullptr;
+    core::IAudioManager* m_audio = nullptr;
+    core::IAds* m_ads = nullptr;
+
+    platform::DisposablePtr m_subscriber;
+    platform::SignalToken m_bannerToken{};
+    bool m_bannerSubscribed = false;
+    int m_startPecilsCount = 0;
+    std::vector<platform::Ref<pencil::Pencil>> m_scenePencils;
+    std::vector<platform::Ref<LevelItem>> m_levelItems;
+    platform::RoutineHandle m_lateInitialize{};
+    bool m_initialized = false;
+
     QuelmoLevelInfoDesc m_desc;
     platform::di::Container* m_container = nullptr;
     platform::Ref<player::PlayerController> m_player;

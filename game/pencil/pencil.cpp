@@ -11,6 +11,10 @@
 #include "game/pencil/pencil_settings.h"
 #include "game/player/player_controller.h"
 #include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system.h"
 #include "platform/tween/tweens.h"
 
 namespace game::pencil {
@@ -28,6 +32,68 @@ void Pencil::SetParts(PencilModel* defaultModel, platform::Transform* modelRoot,
     m_defaultPencilModel = defaultModel;
     m_pencilModelRoot = modelRoot ? modelRoot->GetGameObject().GetHandle() : platform::Handle<platform::GameObject>{};
     m_fxUpgrade = fxUpgrade ? fxUpgrade->GetHandle() : platform::Handle<platform::GameObject>{};
+}
+
+void Pencil::SetPhysics(platform::physics::Rigidbody* body, platform::physics::Collider* trigger,
+                        platform::physics::Collider* bodyCollider) {
+    m_rigidbody = body;
+    m_trigger = trigger;
+    m_bodyCollider = bodyCollider;
+}
+
+void Pencil::SetEffects(platform::ParticleSystem* drawingFx, platform::ParticleSystem* fxView) {
+    m_drawingFx = drawingFx;
+    m_fxView = fxView;
+}
+
+void Pencil::SetBodyKinematic(bool kinematic) {
+    m_effects.BodyKinematic = kinematic;
+    if (auto* body = m_rigidbody.Get()) body->SetIsKinematic(kinematic);
+}
+
+void Pencil::ApplyImpulse(glm::vec3 impulse) {
+    m_effects.LastImpulse = impulse;
+    ++m_effects.ImpulseCount;
+    if (auto* body = m_rigidbody.Get()) body->AddForce(impulse, platform::physics::ForceMode::Impulse);
+}
+
+void Pencil::ApplyTorque(glm::vec3 torque) {
+    m_effects.LastTorque = torque;
+    ++m_effects.TorqueCount;
+    if (auto* body = m_rigidbody.Get()) body->AddTorque(torque, platform::physics::ForceMode::Force);
+}
+
+void Pencil::SetTriggerEnabled(bool enabled) {
+    m_effects.TriggerEnabled = enabled;
+    if (auto* trigger = m_trigger.Get()) trigger->SetEnabled(enabled);
+}
+
+void Pencil::IgnoreCollisionWith(platform::GameObject& other) {
+    m_effects.IgnoredColliders.push_back(other.GetHandle());
+    auto* body = m_bodyCollider.Get();
+    if (!body) return;
+    for (auto* collider : other.GetComponents<platform::physics::Collider>())
+        platform::physics::PhysicsWorld::Of(GetEngine()).IgnoreCollision(*body, *collider);
+}
+
+void Pencil::SetDrawingFxPlaying(bool playing) {
+    m_effects.DrawingFxPlaying = playing;
+    if (auto* fx = m_drawingFx.Get()) {
+        if (playing) fx->Play();
+        else fx->Stop();
+    }
+}
+
+void Pencil::SetFxViewColor(glm::vec4 color) {
+    m_effects.FxViewColor = color;
+    if (auto* fx = m_fxView.Get()) fx->Main().StartColor = color;
+}
+
+void Pencil::OnTriggerEnter(platform::physics::Collider& other) { ForwardContact(other); }
+void Pencil::OnTriggerStay(platform::physics::Collider& other) { ForwardContact(other); }
+
+void Pencil::ForwardContact(platform::physics::Collider& other) {
+    OnTriggerContact({&other.GetGameObject(), other.ClosestPoint(GetTransform().Position()), other.IsTrigger});
 }
 
 void Pencil::Construct(platform::di::Container& container) {
@@ -56,7 +122,7 @@ PencilModel* Pencil::GetPencilModel() const {
 }
 
 float Pencil::DrawingTime() const {
-    const float upgrade = m_settings ? m_settings->DrawingTimeUpgradeValue : 0.0f;
+    const float upgrade = m_settings ? m_settings->UpgradeValue() : 0.0f;
     return m_desc.DrawingTime + static_cast<float>(static_cast<int>(upgrade));
 }
 
@@ -89,7 +155,9 @@ void Pencil::SetTemporaryColor(std::shared_ptr<const PencilSkin> config, bool ch
     if (!config) return;
     if (checkContain && !(m_looks && m_looks->IsTemporaryItem(config->Id))) return;
     if (config->ModelTemplate.empty()) {
-        platform::Log::Warning(platform::Str("Pencil: skin '", config->Id, "' has no model"));
+        // A skin without a model of its own recolours the current one.
+        if (PencilModel* model = GetPencilModel())
+            model->SetColor(config->Materials, m_looks ? m_looks->TrailColor(m_colorType) : model->TrailColor());
         return;
     }
     ReplaceModel(*config);

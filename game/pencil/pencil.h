@@ -4,8 +4,9 @@
 // up by the colouring. It carries its colour, its look (the colour's materials, the
 // player's equipped skin of that colour or a skin picked up in the level) and its trail.
 //
-// The body, colliders and effects are written through a few private calls whose effect is
-// kept in RecordedEffects() until the physics and effect components exist.
+// The body, colliders and effects are written through a few private calls; what they
+// wrote is also kept in RecordedEffects() (tests read it, a pencil without physics
+// parts still works).
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,14 @@ class IAudioManager;
 namespace game::player {
 class PlayerController;
 }
+
+namespace platform {
+class ParticleSystem;
+namespace physics {
+class Collider;
+class Rigidbody;
+}  // namespace physics
+}  // namespace platform
 
 namespace game::pencil {
 
@@ -65,6 +74,11 @@ public:
 
     // Template parts: the default model, the parent of skin models, the upgrade effect object.
     void SetParts(PencilModel* defaultModel, platform::Transform* modelRoot, platform::GameObject* fxUpgrade);
+    // Physics and effect parts (each optional): the body, the trigger that meets items and
+    // obstacles, the solid body collider, the drawing effect and the effect tinted by colour.
+    void SetPhysics(platform::physics::Rigidbody* body, platform::physics::Collider* trigger,
+                    platform::physics::Collider* bodyCollider);
+    void SetEffects(platform::ParticleSystem* drawingFx, platform::ParticleSystem* fxView);
     void Construct(platform::di::Container& container) override;
 
     void SetColor(ColorType color, std::shared_ptr<const PencilSkin> colorConfig = nullptr, bool applyColor = true);
@@ -97,6 +111,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The physics reports what enters and stays in the pencil's colliders.
+    void OnTriggerEnter(platform::physics::Collider& other) override;
+    void OnTriggerStay(platform::physics::Collider& other) override;
 
 private:
     platform::Routine Drawing();
@@ -104,19 +121,14 @@ private:
     void ReplaceModel(const PencilSkin& skin);
     void PlaySound(const char* name);
 
-    void SetBodyKinematic(bool kinematic) { m_effects.BodyKinematic = kinematic; }
-    void ApplyImpulse(glm::vec3 impulse) {
-        m_effects.LastImpulse = impulse;
-        ++m_effects.ImpulseCount;
-    }
-    void ApplyTorque(glm::vec3 torque) {
-        m_effects.LastTorque = torque;
-        ++m_effects.TorqueCount;
-    }
-    void SetTriggerEnabled(bool enabled) { m_effects.TriggerEnabled = enabled; }
-    void IgnoreCollisionWith(platform::GameObject& other) { m_effects.IgnoredColliders.push_back(other.GetHandle()); }
-    void SetDrawingFxPlaying(bool playing) { m_effects.DrawingFxPlaying = playing; }
-    void SetFxViewColor(glm::vec4 color) { m_effects.FxViewColor = color; }
+    void SetBodyKinematic(bool kinematic);
+    void ApplyImpulse(glm::vec3 impulse);
+    void ApplyTorque(glm::vec3 torque);
+    void SetTriggerEnabled(bool enabled);
+    void IgnoreCollisionWith(platform::GameObject& other);
+    void SetDrawingFxPlaying(bool playing);
+    void SetFxViewColor(glm::vec4 color);
+    void ForwardContact(platform::physics::Collider& other);
     void SetTrailsEmitting(bool emitting);
 
     PencilDesc m_desc;
@@ -124,6 +136,11 @@ private:
     platform::Ref<PencilModel> m_pencilModel;  // a skin model replacing the default one
     platform::Handle<platform::GameObject> m_pencilModelRoot;
     platform::Handle<platform::GameObject> m_fxUpgrade;
+    platform::Ref<platform::physics::Rigidbody> m_rigidbody;
+    platform::Ref<platform::physics::Collider> m_trigger;
+    platform::Ref<platform::physics::Collider> m_bodyCollider;
+    platform::Ref<platform::ParticleSystem> m_drawingFx;
+    platform::Ref<platform::ParticleSystem> m_fxView;
 
     const PencilLooks* m_looks = nullptr;
     const PencilSettings* m_settings = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
-// The visible model of a pencil: its renderers (a wear blend shape and per-material
-// property blocks) and its trails. Until the renderers and trails exist, what would be
-// written to them is kept here: the applied material looks, the trail colour and
-// emitting flag, the blend-shape weight and "_WorldScale".
+// The visible model of a pencil: its skinned renderers (a wear blend shape at index 0
+// and one property block per material) and its trails. What was last written is also
+// kept here (the applied looks, trail colour and emitting flag, the blend-shape weight
+// and "_WorldScale"), so a model without renderers still answers.
 
 #include <vector>
 
@@ -10,14 +10,28 @@
 
 #include "game/pencil/pencil_looks.h"
 #include "platform/engine/engine.h"
+#include "platform/render/material.h"
+
+namespace platform {
+class SkinnedMeshRenderer;
+}
 
 namespace game::pencil {
 
 class PencilModel final : public platform::Component {
 public:
-    // Objects carrying the trails; the first one is laid flat on the ground while drawing.
+    static constexpr const char* WorldScaleProperty = "_WorldScale";
+    static constexpr const char* MainTexProperty = "_MainTex";
+    static constexpr const char* FresnelColorProperty = "_FresnelColor";
+    static constexpr const char* BackColorProperty = "_ColorBack";
+    static constexpr const char* FrontColorProperty = "_Color";
+
+    // Objects carrying the trails (a TrailRenderer each, when drawn); the first one is
+    // laid flat on the ground while drawing.
     void SetTrails(std::vector<platform::Transform*> trails);
     std::vector<platform::Transform*> Trails() const;
+    void SetRenderers(std::vector<platform::SkinnedMeshRenderer*> renderers);
+    std::vector<platform::SkinnedMeshRenderer*> Renderers() const;
 
     // Makes the property blocks (once) and stops every trail.
     void Initialize();
@@ -35,8 +49,13 @@ public:
 
 private:
     void CreatePropertyBlocks();
+    void RebuildBlocks(size_t rendererIndex);
+    void WriteBlocks(size_t rendererIndex);
 
     std::vector<platform::Handle<platform::GameObject>> m_trails;
+    std::vector<platform::Ref<platform::SkinnedMeshRenderer>> m_renderers;
+    // Per renderer, one block per material, made once and rewritten in place.
+    std::vector<std::vector<platform::MaterialPropertyBlock>> m_materialPropertyBlocks;
     bool m_propertyBlocksCreated = false;
     bool m_trailsEmitting = false;
     glm::vec4 m_trailColor{0.0f, 0.0f, 0.0f, 1.0f};

@@ -88,6 +88,8 @@ public:
     int TrackedFingerId() const { return m_currentFingerId; }
     float PassedDistance() const { return m_passedDistance; }
     const Vazivod& Pencils() const { return m_pencils; }
+    // The same map for the colouring, which takes pencils out of it.
+    Vazivod& PencilsByColor() { return m_pencils; }
     // Front row first.
     std::vector<PencilsLayout*> Layouts() const;
     PencilsLayout* FrontLayout() const;

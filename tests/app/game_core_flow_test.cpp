@@ -1,7 +1,9 @@
-// The headless game runs start-up, then the level flow through the test catalogue
-// (menu and result screens switched off), and the next run reads the progress.
+// The headless game runs start-up, then the level flow through the authored levels
+// (menu and result screens switched off) with the bot playing, and the next run reads
+// the progress.
 #include <gtest/gtest.h>
 
+#include "app/bot.h"
 #include "app/game_app.h"
 #include "core/modules/modules_controller.h"
 #include "core/modules/user/user.h"
@@ -23,7 +25,11 @@ TEST(GameCoreFlowTest, TheHeadlessGamePlaysTwoLevelsAndTheNextRunReadsTheProgres
         ASSERT_TRUE(game.IsStartupFinished());
         auto& modules = game.Project().Container().Resolve<core::ModulesController>();
         ASSERT_NE(dynamic_cast<gamecore::GameCoreModule*>(modules.Container().TryGetModule("GameCoreModule")), nullptr);
-        for (int i = 0; i < 600 && game.LevelIndex() < 2; ++i) game.Step();
+        app::Bot player(game, {});
+        for (int i = 0; i < 60 * 120 && game.LevelIndex() < 2; ++i) {
+            player.Think();
+            game.Step();
+        }
         EXPECT_EQ(game.LevelIndex(), 2);
     }
     app::GameApp game(options);

@@ -1,0 +1,347 @@
+#include "app/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "app/game_app.h"
+#include "core/modules/user/user.h"
+#include "game/items/coin_level_item.h"
+#include "game/items/finish_trigger.h"
+#include "game/level/quelmo_level_info.h"
+#include "game/pencil/pencil.h"
+#include "game/pencil/pencil_layers.h"
+#include "game/player/player_controller.h"
+#include "gamecore/states/session_args.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace app {
+
+namespace {
+
+using game::pencil::Pencil;
+using game::pencil::PencilLayers;
+
+// Two steering fingers taken in turn: a finger lifted and put down again at once would
+// read as one long drag back to where it lands.
+constexpr int kSteerFingers[] = {1, 2};
+constexpr int kTapFinger = 9;
+constexpr int kTapCooldownFrames = 6;
+constexpr float kHorizon = 9.0f;         // obstacles looked at ahead
+constexpr float kPencilHorizon = 14.0f;  // loose pencils looked at ahead
+constexpr float kPickupReach = 0.45f;     // a squad pencil's trigger meets a loose pencil this far out
+constexpr float kObstacleClearance = 0.65f;  // the trigger, the body sway and some room
+constexpr float kMaxDragPixels = 40.0f;
+constexpr long kAfterDefeatFrames = 180;
+constexpr float kBorderHalf = 0.25f;  // half a border's thickness
+// The buttons the bot taps, first found first: decline an offer, leave the upgrades, play.
+constexpr const char* kButtons[] = {"NoThanksButton", "CloseButton", "PlayButton"};
+
+// Visits the active objects of a tree, parents first; stops when visit returns true.
+template <class Visit>
+bool VisitActive(platform::GameObject& object, Visit&& visit) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (visit(object)) return true;
+    for (platform::Transform* child : object.GetTransform().Children())
+        if (VisitActive(child->GetGameObject(), visit)) return true;
+    return false;
+}
+
+// The first active object of every loaded scene (the kept one included) that matches.
+template <class Match>
+platform::GameObject* FindActive(platform::Engine& engine, Match&& match) {
+    platform::SceneManager& scenes = engine.GetScenes();
+    std::vector<platform::Scene*> all{&scenes.DontDestroyOnLoadScene()};
+    for (int i = 0; i < scenes.SceneCount(); ++i) all.push_back(&scenes.GetSceneAt(i));
+    platform::GameObject* found = nullptr;
+    for (platform::Scene* scene : all)
+        for (platform::GameObject* root : scene->GetRootGameObjects())
+            if (VisitActive(*root, [&](platform::GameObject& go) { return match(go) && (found = &go); })) return found;
+    return nullptr;
+}
+
+game::QuelmoLevelInfo* FindLevel(platform::Engine& engine) {
+    platform::GameObject* object =
+        FindActive(engine, [](platform::GameObject& go) { return go.GetComponent<game::QuelmoLevelInfo>() != nullptr; });
+    return object ? object->GetComponent<game::QuelmoLevelInfo>() : nullptr;
+}
+
+struct Span {
+    float Lateral = 0.0f;   // centre, in the squad's steering coordinate
+    float Half = 0.0f;      // half width across the track
+    float Ahead = 0.0f;     // distance ahead of the squad (centre)
+    float HalfAhead = 0.0f;
+};
+
+}  // namespace
+
+Bot::Bot(GameApp& game, BotOptions options) : m_game(game), m_engine(game.Engine()), m_options(options) {}
+
+std::string Bot::Format(const BotLevelResult& r) {
+    return platform::Str("level ", r.Number, " (number ", r.LevelNumber, ") ", r.Id, ": ", r.Won ? "won" : "lost",
+                         ", pencils at the finish ", r.PencilsAtFinish, ", coins ", r.Coins);
+}
+
+bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
+    if (!m_game.Start()) return false;
+    constexpr long kStartupCap = 60 * 60;
+    long frames = 0;
+    while (!m_game.IsStartupFinished() && frames++ < kStartupCap) m_game.Step();
+    if (!m_game.IsStartupFinished()) {
+        platform::Log::Error("Bot: start-up did not finish");
+        return false;
+    }
+    long sinceLevel = 0;
+    size_t reported = 0;
+    while (static_cast<long>(m_results.size()) < m_options.Levels) {
+        Think();
+        m_game.Step();
+        if (m_results.size() != reported) {
+            for (; reported < m_results.size(); ++reported)
+                if (onLevel) onLevel(m_results[reported]);
+            sinceLevel = 0;
+        }
+        // After a defeat the level flow waits for its result screen; without one there is no next level.
+        if (m_reported && !m_results.empty() && !m_results.back().Won && sinceLevel > kAfterDefeatFrames) {
+            platform::Log::Info("Bot: after a defeat the level flow waits for a result screen; the run ends here");
+            return true;
+        }
+        if (++sinceLevel > m_options.FrameCapPerLevel) {
+            platform::Log::Error(platform::Str("Bot: level ", m_results.size() + 1, " did not end within ",
+                                               m_options.FrameCapPerLevel, " frames"));
+            return false;
+        }
+        if (m_engine.IsQuitRequested()) return false;
+    }
+    return true;
+}
+
+void Bot::Think() {
+    WatchLevel();
+    if (TapButton()) return;
+    if (m_options.Steer) Steer();
+}
+
+void Bot::WatchLevel() {
+    game::QuelmoLevelInfo* level = FindLevel(m_engine);
+    if (!level) {
+        m_level.Reset();
+        return;
+    }
+    if (level->GetGameObject().GetHandle() != m_level) {
+        m_level = level->GetGameObject().GetHandle();
+        m_current = {};
+        m_current.Number = static_cast<int>(m_results.size()) + 1;
+        m_current.Id = level->GetGameObject().Name();
+        auto* user = m_game.Project().Container().TryResolve<core::User>();
+        m_current.LevelNumber = user ? user->Data().CurrentLevelNumber() : 0;
+        m_finishSeen = false;
+        m_reported = false;
+    }
+    if (m_reported) return;
+    if (!m_finishSeen) {
+        auto* finish = level->GetGameObject().GetComponentInChildren<game::FinishTrigger>(true);
+        if (finish && finish->HasFired()) {
+            m_finishSeen = true;
+            if (auto* player = level->Player()) m_current.PencilsAtFinish = static_cast<int>(player->Pencils().TotalCount());
+        }
+    }
+    if (!level->IsLevelCompleted()) return;
+    gamecore::SessionArgs* session = level->Session();
+    m_current.Won = session && session->IsWin;
+    if (session)
+        if (auto money = session->GetWidgetArgs<gamecore::MoneyProfitData>())
+            m_current.Coins = static_cast<int>(money->SoftMoneyProfit);
+    if (!m_current.Won) m_current.PencilsAtFinish = 0;
+    m_reported = true;
+    ReleaseSteering();
+    m_results.push_back(m_current);
+}
+
+bool Bot::TapButton() {
+    platform::Input& input = m_engine.GetInput();
+    if (m_tapFinger) {
+        input.EndTouch(*m_tapFinger);
+        m_tapFinger.reset();
+        m_tapCooldown = kTapCooldownFrames;
+        return true;
+    }
+    if (m_tapCooldown > 0) {
+        --m_tapCooldown;
+        return false;
+    }
+    for (const char* name : kButtons) {
+        platform::GameObject* object = FindActive(m_engine, [name](platform::GameObject& go) {
+            if (go.Name() != name) return false;
+            auto* button = go.GetComponent<platform::ui::Button>();
+            return button && button->IsInteractable();
+        });
+        if (!object) continue;
+        auto* rect = object->GetComponent<platform::ui::RectTransform>();
+        auto* canvas = object->GetComponentInParent<platform::ui::Canvas>();
+        if (!rect || !canvas) continue;
+        const glm::vec2 screen = rect->GetWorldRect().Center() * canvas->PixelsPerUnit();
+        ReleaseSteering();
+        input.BeginTouch(kTapFinger, screen);
+        m_tapFinger = kTapFinger;
+        return true;
+    }
+    return false;
+}
+
+void Bot::ReleaseSteering() {
+    if (!m_steering) return;
+    m_engine.GetInput().EndTouch(kSteerFingers[m_finger]);
+    m_finger = 1 - m_finger;
+    m_steering = false;
+}
+
+void Bot::Steer() {
+    game::QuelmoLevelInfo* level = m_level.Get() ? m_level.Get()->GetComponent<game::QuelmoLevelInfo>() : nullptr;
+    game::player::PlayerController* player = level ? level->Player() : nullptr;
+    if (!player || !player->IsMoving() || player->IsPaused() || level->IsLevelCompleted()) {
+        ReleaseSteering();
+        return;
+    }
+    const int width = m_engine.GetScreen().Width();
+    const int height = m_engine.GetScreen().Height();
+    if (width <= 0) return;
+
+    // The squad's frame: on a track curve the steering coordinate is the offset from the
+    // curve, on a straight track the world x.
+    const platform::Transform& root = player->GetTransform();
+    const glm::vec3 origin = root.Position();
+    glm::vec3 forward = root.Forward();
+    forward.y = 0.0f;
+    forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
+    const glm::vec3 right(forward.z, 0.0f, -forward.x);
+    const bool onCurve = level->Desc().MovingCurve != nullptr;
+    const float base = onCurve ? 0.0f : origin.x;
+    const auto lateral = [&](glm::vec3 p) { return glm::dot(p - origin, right) + base; };
+    const auto ahead = [&](glm::vec3 p) { return glm::dot(p - origin, forward); };
+
+    // Where the squad's pencils are, relative to its centre.
+    float centre = base;
+    if (onCurve) {
+        if (platform::Transform* moving = root.Find("moving_root")) centre = moving->LocalPosition().x;
+    }
+    float minOffset = std::numeric_limits<float>::max();
+    float maxOffset = std::numeric_limits<float>::lowest();
+    for (const auto& [color, list] : player->Pencils()) {
+        (void)color;
+        for (const auto& ref : list) {
+            const Pencil* p = ref.Get();
+            if (!p) continue;
+            const float offset = lateral(p->GetTransform().Position()) - centre;
+            minOffset = std::min(minOffset, offset);
+            maxOffset = std::max(maxOffset, offset);
+        }
+    }
+    if (minOffset > maxOffset) return;
+
+    // What lies ahead.
+    const int obstacleLayer = m_engine.GetLayers().NameToLayer(PencilLayers::ObstacleLayer);
+    std::vector<Span> obstacles;
+    std::vector<Span> pencils;
+    std::vector<Span> coins;
+    float nearestBorder = std::numeric_limits<float>::max();
+    float halfTrack = 1e6f;
+    VisitActive(level->GetGameObject(), [&](platform::GameObject& go) {
+        if (go.Layer() == obstacleLayer) {
+            auto* collider = go.GetComponent<platform::physics::Collider>();
+            if (!collider) return false;
+            const platform::Bounds bounds = collider->GetBounds();
+            const glm::vec3 extent = bounds.Extents;
+            Span s{lateral(bounds.Center), std::abs(right.x) * extent.x + std::abs(right.z) * extent.z,
+                   ahead(bounds.Center), std::abs(forward.x) * extent.x + std::abs(forward.z) * extent.z};
+            if (go.CompareTag(PencilLayers::BordersTag)) {
+                // The border piece nearest along the track tells the track's half width; its
+                // box, turned on a curve, would overstate it.
+                const float along = std::abs(s.Ahead);
+                if (along < nearestBorder) {
+                    nearestBorder = along;
+                    halfTrack = std::abs(s.Lateral) - kBorderHalf;
+                }
+            } else if (s.Ahead + s.HalfAhead > -0.5f && s.Ahead - s.HalfAhead < kHorizon) {
+                obstacles.push_back(s);
+            }
+            return false;
+        }
+        if (auto* p = go.GetComponent<Pencil>(); p && p->CurrentState() == Pencil::State::LevelItem) {
+            const glm::vec3 at = go.GetTransform().Position();
+            const float a = ahead(at);
+            if (a > 0.3f && a < kPencilHorizon) pencils.push_back({lateral(at), 0.3f, a, 0.0f});
+            return false;
+        }
+        if (auto* coin = go.GetComponent<game::CoinLevelItem>(); coin && !coin->IsCollected()) {
+            const glm::vec3 at = go.GetTransform().Position();
+            const float a = ahead(at);
+            if (a > 0.3f && a < kPencilHorizon) coins.push_back({lateral(at), 0.35f, a, 0.0f});
+        }
+        return false;
+    });
+
+    const float leftWall = -halfTrack;
+    const float rightWall = halfTrack;
+    const float low = leftWall - minOffset + kObstacleClearance;
+    const float high = rightWall - maxOffset - kObstacleClearance;
+    const float target = player->TargetX();
+    float best = std::clamp(target, std::min(low, high), std::max(low, high));
+    float bestScore = std::numeric_limits<float>::lowest();
+    for (float c = std::min(low, high); c <= std::max(low, high) + 1e-4f; c += 0.1f) {
+        float score = -0.4f * std::abs(c - target);
+        const float from = std::min(c, centre) + minOffset - kObstacleClearance;
+        const float to = std::max(c, centre) + maxOffset + kObstacleClearance;
+        for (const Span& o : obstacles) {
+            const float near = std::max(0.0f, o.Ahead - o.HalfAhead);
+            // Close obstacles block the whole way over to c; far ones only c itself.
+            const bool close = near < 2.5f;
+            const float lo = close ? from : c + minOffset - kObstacleClearance;
+            const float hi = close ? to : c + maxOffset + kObstacleClearance;
+            if (hi > o.Lateral - o.Half && lo < o.Lateral + o.Half) score -= 1000.0f / (1.0f + near);
+        }
+        for (const Span& p : pencils)
+            if (p.Lateral > c + minOffset - kPickupReach && p.Lateral < c + maxOffset + kPickupReach) score += 12.0f / (1.0f + 0.25f * p.Ahead);
+        for (const Span& k : coins)
+            if (k.Lateral > c + minOffset - kPickupReach && k.Lateral < c + maxOffset + kPickupReach) score += 2.0f / (1.0f + 0.25f * k.Ahead);
+        if (score > bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+
+    // Drag the finger so the squad's target moves to `best` (the steering rule damps
+    // drags far from the centre; the next frame corrects what this one missed).
+    if (std::getenv("PS_BOT_TRACE") && m_engine.GetTime().FrameCount() % 20 == 0)
+        std::fprintf(stderr, "z %.2f x %.2f target %.2f best %.2f pencils %zu obstacles %zu loose %zu walls %.2f %.2f off %.2f %.2f\n",
+                     origin.z, origin.x, target, best, player->Pencils().TotalCount(), obstacles.size(), pencils.size(),
+                     leftWall, rightWall, minOffset, maxOffset);
+    const float pixelsPerUnit = static_cast<float>(width) / 5.0f * (std::abs(target) + 1.0f);
+    const float dx = std::clamp((best - target) * pixelsPerUnit, -kMaxDragPixels, kMaxDragPixels);
+    platform::Input& input = m_engine.GetInput();
+    const float y = static_cast<float>(height) * 0.3f;
+    if (!m_steering) {
+        m_fingerX = static_cast<float>(width) * 0.5f;
+        input.BeginTouch(kSteerFingers[m_finger], {m_fingerX, y});
+        m_steering = true;
+        return;
+    }
+    if (m_fingerX + dx < 10.0f || m_fingerX + dx > static_cast<float>(width) - 10.0f) {
+        ReleaseSteering();  // lift and put the finger down again in the middle
+        return;
+    }
+    m_fingerX += dx;
+    input.MoveTouch(kSteerFingers[m_finger], {m_fingerX, y});
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#pragma once
+// A player for the headless game. It plays through the game's own input: the panels'
+// buttons are tapped as a finger at their screen rectangles, and the squad is steered by
+// dragging a finger sideways. It decides from what the scene shows: where the loose
+// pencils, obstacles and borders are, which layer they are on, and the state of the
+// squad's pencils. It never calls gameplay code.
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/ref.h"
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace app {
+
+class GameApp;
+
+struct BotOptions {
+    bool Steer = true;      // false: taps the buttons and never steers (--bot-idle)
+    long Levels = 12;       // levels to play (attempts, a lost level counts)
+    long FrameCapPerLevel = 60 * 120;
+};
+
+struct BotLevelResult {
+    int Number = 0;         // the bot's count of levels played, from 1
+    int LevelNumber = 0;    // the player's level number when it started
+    std::string Id;
+    bool Won = false;
+    int PencilsAtFinish = 0;  // squad size when the finish was crossed (0 when lost before)
+    int Coins = 0;
+};
+
+class Bot {
+public:
+    Bot(GameApp& game, BotOptions options);
+
+    // Runs start-up to its end, then plays; false when start-up or a level does not end
+    // within the caps. Each finished level is handed to onLevel.
+    bool Run(const std::function<void(const BotLevelResult&)>& onLevel);
+
+    const std::vector<BotLevelResult>& Results() const { return m_results; }
+    static std::string Format(const BotLevelResult& result);
+
+    // One frame of the bot: look, then queue input for the next step.
+    void Think();
+
+private:
+    struct LevelWatch;
+    void WatchLevel();
+    bool TapButton();
+    void Steer();
+    void ReleaseSteering();
+
+    GameApp& m_game;
+    platform::Engine& m_engine;
+    BotOptions m_options;
+    std::vector<BotLevelResult> m_results;
+
+    // The level being watched.
+    platform::Handle<platform::GameObject> m_level;
+    BotLevelResult m_current;
+    bool m_finishSeen = false;
+    bool m_reported = false;
+
+    // Taps: a finger down this frame is lifted on the next.
+    std::optional<int> m_tapFinger;
+    int m_tapCooldown = 0;
+    // The steering finger.
+    bool m_steering = false;
+    int m_finger = 0;
+    float m_fingerX = 0.0f;
+};
+
+}  // namespace app

@@ -1,0 +1,334 @@
+#include "game/level/level_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/coloring/coloring_manager.h"
+#include "game/items/apply_color_level_item.h"
+#include "game/items/bonus_pencil_level_item.h"
+#include "game/items/coin_level_item.h"
+#include "game/items/finish_trigger.h"
+#include "game/items/key_level_item.h"
+#include "game/items/pencil_case_item.h"
+#include "game/level/game_templates.h"
+#include "game/level/quelmo_level_info.h"
+#include "game/level/squad_services.h"
+#include "game/pencil/pencil_layers.h"
+#include "platform/assets/asset_store.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/template_registry.h"
+#include "platform/log/log.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builders.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
+#include "platform/spline/spline_container.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSegmentLength = 10.0f;  // ground and borders come in pieces, so the physics grid holds them
+constexpr float kBorderThickness = 0.5f;
+constexpr float kBorderHeight = 1.0f;
+constexpr float kGroundThickness = 0.2f;
+constexpr float kFinishPointOffset = 3.0f;
+constexpr float kPictureOffset = 9.0f;
+constexpr float kItemHeight = 0.5f;
+
+std::shared_ptr<platform::Material> ColoredMaterial(const char* name, glm::vec4 color) {
+    auto material = std::make_shared<platform::Material>("Standard", name);
+    material->SetColor("_Color", color);
+    return material;
+}
+
+const std::shared_ptr<platform::Material>& GroundMaterial() {
+    static const auto m = ColoredMaterial("ground", {0.93f, 0.91f, 0.86f, 1.0f});
+    return m;
+}
+const std::shared_ptr<platform::Material>& BorderMaterial() {
+    static const auto m = ColoredMaterial("border", {0.55f, 0.6f, 0.7f, 1.0f});
+    return m;
+}
+const std::shared_ptr<platform::Material>& ObstacleMaterial() {
+    static const auto m = ColoredMaterial("obstacle", {0.85f, 0.3f, 0.3f, 1.0f});
+    return m;
+}
+const std::shared_ptr<platform::Material>& CoinMaterial() {
+    static const auto m = ColoredMaterial("coin", {1.0f, 0.82f, 0.2f, 1.0f});
+    return m;
+}
+const std::shared_ptr<platform::Material>& KeyMaterial() {
+    static const auto m = ColoredMaterial("key", {0.95f, 0.75f, 0.25f, 1.0f});
+    return m;
+}
+const std::shared_ptr<platform::Material>& FinishMaterial() {
+    static const auto m = ColoredMaterial("finish", {0.15f, 0.15f, 0.15f, 1.0f});
+    return m;
+}
+
+void AddMesh(platform::GameObject& object, platform::MeshPtr mesh, const std::shared_ptr<platform::Material>& material) {
+    object.AddComponent<platform::MeshFilter>(std::move(mesh));
+    object.AddComponent<platform::MeshRenderer>(material);
+}
+
+glm::quat Heading(glm::vec3 forward) {
+    return glm::quatLookAtLH(glm::normalize(forward), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+// The track's frame by distance: along the spline when there is one, else straight on +z.
+class TrackFrames {
+public:
+    explicit TrackFrames(const platform::spline::SplineContainer* spline) : m_spline(spline) {}
+
+    float Length(float authored) const { return m_spline ? m_spline->GetLength() : authored; }
+
+    TrackFrame At(float distance) const {
+        TrackFrame frame;
+        if (!m_spline) {
+            frame.Point = glm::vec3(0.0f, 0.0f, distance);
+            return frame;
+        }
+        const float length = m_spline->GetLength();
+        const float d = std::clamp(distance, 0.0f, length);
+        frame.Point = m_spline->EvaluatePositionAtDistance(d);
+        glm::vec3 tangent = m_spline->EvaluateTangentAtDistance(d);
+        tangent.y = 0.0f;
+        if (glm::length(tangent) > 1e-6f) frame.Forward = glm::normalize(tangent);
+        // Past the end the track goes on straight.
+        if (distance > length) frame.Point += frame.Forward * (distance - length);
+        frame.Right = glm::vec3(frame.Forward.z, 0.0f, -frame.Forward.x);
+        return frame;
+    }
+
+private:
+    const platform::spline::SplineContainer* m_spline;
+};
+
+platform::GameObject& Place(platform::GameObject& parent, const char* name, const TrackFrame& frame, float side,
+                            float y = 0.0f) {
+    auto& object = parent.GetEngine().CreateGameObject(name, &parent.GetTransform());
+    object.GetTransform().SetPositionAndRotation(frame.At(side, y), Heading(frame.Forward));
+    return object;
+}
+
+void BuildTrack(platform::GameObject& parent, const LevelDesc& desc, const TrackFrames& frames, float length) {
+    platform::Engine& engine = parent.GetEngine();
+    const int obstacle = engine.GetLayers().NameToLayer(pencil::PencilLayers::ObstacleLayer);
+    // The ground runs a little past the picture so the squad never leaves it.
+    const float total = length + kPictureOffset + kSegmentLength;
+    const int segments = static_cast<int>(std::ceil(total / kSegmentLength)) + 1;
+    const float halfWidth = desc.TrackWidth * 0.5f;
+    for (int i = 0; i < segments; ++i) {
+        const float from = static_cast<float>(i) * kSegmentLength - kSegmentLength * 0.5f;
+        const TrackFrame frame = frames.At(from + kSegmentLength * 0.5f);
+        // Pieces overlap a little so a curve leaves no gaps.
+        const float pieceLength = kSegmentLength * 1.05f;
+
+        auto& ground = Place(parent, LevelBuilderNames::Ground, frame, 0.0f, -kGroundThickness * 0.5f);
+        auto& groundBox = ground.AddComponent<platform::physics::BoxCollider>();
+        groundBox.Size = glm::vec3(desc.TrackWidth + 2.0f * kBorderThickness, kGroundThickness, pieceLength);
+        AddMesh(ground, platform::meshes::Box(groundBox.Size), GroundMaterial());
+
+        for (float sign : {-1.0f, 1.0f}) {
+            auto& border = Place(parent, LevelBuilderNames::Border, frame, sign * (halfWidth + kBorderThickness * 0.5f),
+                                 kBorderHeight * 0.5f);
+            border.SetLayer(obstacle);
+            border.SetTag(std::string(pencil::PencilLayers::BordersTag));
+            auto& box = border.AddComponent<platform::physics::BoxCollider>();
+            box.Size = glm::vec3(kBorderThickness, kBorderHeight, pieceLength);
+            AddMesh(border, platform::meshes::Box(box.Size), BorderMaterial());
+        }
+    }
+}
+
+void BuildPencils(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame) {
+    auto& object = Place(parent, GameTemplateKeys::Pencil, frame, item.At.x);
+    BuildPencil(object);
+    object.AddComponent<ApplyColorLevelItem>().SetColor(item.Color);
+}
+
+void BuildObstacle(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame) {
+    auto& object = Place(parent, item.Trigger ? "blade" : "obstacle", frame, item.At.x, item.Size.y * 0.5f);
+    object.SetLayer(parent.GetEngine().GetLayers().NameToLayer(pencil::PencilLayers::ObstacleLayer));
+    auto& box = object.AddComponent<platform::physics::BoxCollider>();
+    box.Size = item.Size;
+    box.IsTrigger = item.Trigger;
+    AddMesh(object, platform::meshes::Box(item.Size), ObstacleMaterial());
+}
+
+void BuildCoin(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame) {
+    auto& object = Place(parent, "coin", frame, item.At.x, kItemHeight);
+    auto& sphere = object.AddComponent<platform::physics::SphereCollider>();
+    sphere.IsTrigger = true;
+    sphere.Radius = 0.35f;
+    CoinLevelItemDesc desc;
+    desc.MoneyCount = item.Money;
+    object.AddComponent<CoinLevelItem>(desc);
+    auto& model = object.GetEngine().CreateGameObject("model", &object.GetTransform());
+    model.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    AddMesh(model, platform::meshes::Cylinder(0.3f, 0.06f, 16), CoinMaterial());
+}
+
+void BuildKey(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame) {
+    platform::Engine& engine = parent.GetEngine();
+    auto& object = Place(parent, "key", frame, item.At.x, kItemHeight);
+    auto& box = object.AddComponent<platform::physics::BoxCollider>();
+    box.IsTrigger = true;
+    box.Size = glm::vec3(0.8f, 0.8f, 0.8f);
+    std::vector<platform::GameObject*> parts;
+    // Three pieces of one key: the bow, the shank and the bit.
+    const glm::vec3 sizes[] = {{0.4f, 0.4f, 0.1f}, {0.1f, 0.6f, 0.1f}, {0.25f, 0.15f, 0.1f}};
+    for (int i = 0; i < 3; ++i) {
+        auto& part = engine.CreateGameObject("key_part_" + std::to_string(i), &object.GetTransform());
+        AddMesh(part, platform::meshes::Box(sizes[i]), KeyMaterial());
+        part.SetActive(false);
+        parts.push_back(&part);
+    }
+    object.AddComponent<KeyLevelItem>().SetParts(std::move(parts));
+}
+
+void BuildEpic(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame) {
+    platform::Engine& engine = parent.GetEngine();
+    auto& object = Place(parent, "epic_pencil", frame, item.At.x);
+    auto& box = object.AddComponent<platform::physics::BoxCollider>();
+    box.IsTrigger = true;
+    box.Center = glm::vec3(0.0f, 0.6f, 0.0f);
+    box.Size = glm::vec3(0.6f, 1.2f, 0.6f);
+    auto& modelRoot = engine.CreateGameObject("model_root", &object.GetTransform());
+    auto& placeholder = engine.CreateGameObject("temp_view_model", &object.GetTransform());
+    auto& epic = object.AddComponent<BonusPencilLevelItem>();
+    epic.SetColor(item.Color);
+    epic.SetParts(&modelRoot.GetTransform(), &placeholder);
+}
+
+void BuildColoring(platform::GameObject& root, QuelmoLevelInfoDesc& levelDesc, const LevelDesc& desc,
+                   const TrackFrames& frames, float length) {
+    platform::Engine& engine = root.GetEngine();
+    const TrackFrame pictureFrame = frames.At(length + kPictureOffset);
+    auto& coloring = Place(root, LevelBuilderNames::Coloring, pictureFrame, 0.0f);
+    auto& pictureRoot = engine.CreateGameObject(LevelBuilderNames::PictureRoot, &coloring.GetTransform());
+    pictureRoot.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.01f, 0.0f));
+    auto& manager = coloring.AddComponent<ColoringManager>();
+    root.GetComponent<QuelmoLevelInfo>()->SetColoringManager(&manager);
+    (void)levelDesc;
+
+    if (!desc.PencilCase) return;
+    auto& pencilCase = Place(root, LevelBuilderNames::PencilCase, pictureFrame, desc.TrackWidth * 0.5f - 1.0f);
+    auto& moving = engine.CreateGameObject("moving_root", &pencilCase.GetTransform());
+    auto& animation = engine.CreateGameObject("case", &moving.GetTransform());
+    auto& caseBox = animation.AddComponent<platform::physics::BoxCollider>();
+    caseBox.Size = glm::vec3(1.2f, 0.5f, 0.6f);
+    caseBox.Center = glm::vec3(0.0f, 0.25f, 0.0f);
+    AddMesh(animation, platform::meshes::Box(caseBox.Size), BorderMaterial());
+    auto& fake = engine.CreateGameObject("fake_pencils", &animation.GetTransform());
+    auto& created = engine.CreateGameObject("created_pencils", &pencilCase.GetTransform());
+    created.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.2f, 0.0f));
+    auto& center = Place(root, "pencil_case_center", pictureFrame, 0.0f, 1.0f);
+    auto makeFx = [&engine](platform::GameObject& parent, const char* name) -> platform::ParticleSystem& {
+        auto& fxObject = engine.CreateGameObject(name, &parent.GetTransform());
+        auto& fx = fxObject.AddComponent<platform::ParticleSystem>();
+        fx.Main().PlayOnAwake = false;
+        return fx;
+    };
+    PencilCaseParts parts;
+    parts.FakePencilsRoot = &fake;
+    parts.CreatedPencilsRoot = &created.GetTransform();
+    parts.GetPencilsFx = &makeFx(pencilCase, "fx_get_pencils");
+    parts.IdleFx = &makeFx(pencilCase, "fx_idle");
+    parts.Animation = &animation;
+    parts.MovingRoot = &moving.GetTransform();
+    parts.CenterPoint = &center.GetTransform();
+    pencilCase.AddComponent<PencilCaseItem>().SetParts(parts);
+}
+
+}  // namespace
+
+void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
+    platform::Engine& engine = root.GetEngine();
+    root.SetName(desc.Id);
+
+    const platform::spline::SplineContainer* spline = nullptr;
+    const player::TrackCurve* curve = nullptr;
+    if (desc.Curve.size() >= 2) {
+        auto& track = engine.CreateGameObject(LevelBuilderNames::Track, &root.GetTransform());
+        platform::spline::SplineDesc splineDesc;
+        for (const glm::vec2& knot : desc.Curve) splineDesc.Knots.push_back({glm::vec3(knot.x, 0.0f, knot.y), {}, {}});
+        spline = &track.AddComponent<platform::spline::SplineContainer>(splineDesc);
+        curve = &track.AddComponent<SplineTrackCurve>();
+    }
+    const TrackFrames frames(spline);
+    // A curved track is as long as its curve; the authored length stays the finish line
+    // when the curve is shorter than it.
+    const float length = desc.TrackLength;
+
+    QuelmoLevelInfoDesc levelDesc;
+    auto& start = Place(root, LevelBuilderNames::StartPoint, frames.At(0.0f), 0.0f);
+    levelDesc.StartPlayerPoint = start.GetHandle();
+    auto& finishPoint = Place(root, LevelBuilderNames::FinishPoint, frames.At(length + kFinishPointOffset), 0.0f);
+    levelDesc.FinishPlayerPoint = finishPoint.GetHandle();
+    levelDesc.StartPencils = desc.StartPencils;
+    levelDesc.MovingCurve = curve;
+    auto sky = std::make_shared<platform::Material>("Skybox/Gradient", desc.Id + "_sky");
+    sky->SetColor("_TopColor", glm::vec4(desc.SkyTop, 1.0f));
+    sky->SetColor("_BottomColor", glm::vec4(desc.SkyBottom, 1.0f));
+    levelDesc.SkyboxMaterial = sky;
+    auto& disappear = engine.CreateGameObject("fx_disappear_pencils", &root.GetTransform());
+    disappear.AddComponent<platform::ParticleSystem>().Main().PlayOnAwake = false;
+    levelDesc.DisappearPencilsFx = disappear.GetHandle();
+    auto& level = root.AddComponent<QuelmoLevelInfo>(levelDesc);
+
+    BuildTrack(root, desc, frames, length);
+
+    auto& items = engine.CreateGameObject(LevelBuilderNames::Items, &root.GetTransform());
+    for (const LevelItemDesc& item : desc.ExpandedItems()) {
+        const TrackFrame frame = frames.At(item.At.y);
+        switch (item.Kind) {
+            case LevelItemKind::Pencils: BuildPencils(items, item, frame); break;
+            case LevelItemKind::Obstacle: BuildObstacle(items, item, frame); break;
+            case LevelItemKind::Coin: BuildCoin(items, item, frame); break;
+            case LevelItemKind::Key: BuildKey(items, item, frame); break;
+            case LevelItemKind::Epic: BuildEpic(items, item, frame); break;
+        }
+    }
+
+    auto& finish = Place(root, LevelBuilderNames::Finish, frames.At(length), 0.0f);
+    finish.AddComponent<FinishTrigger>();
+    auto& line = engine.CreateGameObject("finish_line", &finish.GetTransform());
+    AddMesh(line, platform::meshes::Box(glm::vec3(desc.TrackWidth, 0.02f, 0.5f)), FinishMaterial());
+
+    if (desc.Coloring) BuildColoring(root, levelDesc, desc, frames, length);
+    (void)level;
+}
+
+std::vector<std::string> RegisterLevelTemplates(platform::TemplateRegistry& templates,
+                                                const platform::assets::AssetStore& assets) {
+    std::vector<std::string> ids;
+    for (const platform::assets::CatalogueEntry* entry : assets.LocationsForLabel(LevelBuilderNames::LevelLabel)) {
+        if (entry->Type != platform::assets::AssetType::Config && entry->Type != platform::assets::AssetType::Json) continue;
+        std::ifstream file(entry->ResolvedPath, std::ios::binary);
+        if (!file) {
+            platform::Log::Error(platform::Str("Level document '", entry->Key, "' cannot be read"));
+            continue;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        LevelDescResult result = ParseLevelDescText(text.str());
+        for (const std::string& error : result.Errors)
+            platform::Log::Error(platform::Str("Level document '", entry->Key, "': ", error));
+        if (!result.Level) continue;
+        auto desc = std::make_shared<const LevelDesc>(std::move(*result.Level));
+        ids.push_back(desc->Id);
+        templates.Register(desc->Id, [desc](platform::GameObject& root) { BuildLevel(root, *desc); });
+    }
+    return ids;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The game's widget record in the session: the level's result data, and OtherArgs, where
+// the level root puts itself under "level_info" when a level starts so that the result
+// widgets, the debug options and the post-level offers can find the level.
+
+#include <any>
+#include <map>
+#include <string>
+
+#include "core/ui/ui_panel_data.h"
+
+namespace game {
+
+class ResultPanelData : public core::UIPanelData {
+public:
+    static constexpr const char* LevelInfoKey = "level_info";
+
+    int LevelIndex = 0;
+    bool IsWin = false;
+    float MinAccuracy = 0.0f;
+    float MaxAccuracy = 0.0f;
+    float CurrentAccuracy = 0.0f;
+    int AllStarsCount = 0;
+    int StarsCount = 0;
+    bool IsAnimate = false;
+    int LeaderboardPosition = 0;
+    float TargetParameterValue = 0.0f;
+    std::map<std::string, std::any> OtherArgs;
+
+    // The value under id as T; T's default when the key is missing. A value of another
+    // type throws std::bad_any_cast.
+    template <class T>
+    T GetArgs(const std::string& id) const {
+        auto it = OtherArgs.find(id);
+        if (it == OtherArgs.end()) return T{};
+        return std::any_cast<T>(it->second);
+    }
+};
+
+}  // namespace game
