@@ -8,6 +8,8 @@
 
 #include "app/game_app.h"
 #include "core/modules/user/user.h"
+#include "game/camera/camera_manager.h"
+#include "game/coloring/coloring_manager.h"
 #include "game/items/coin_level_item.h"
 #include "game/items/finish_trigger.h"
 #include "game/level/quelmo_level_info.h"
@@ -36,7 +38,9 @@ using game::pencil::PencilLayers;
 // read as one long drag back to where it lands.
 constexpr int kSteerFingers[] = {1, 2};
 constexpr int kTapFinger = 9;
+constexpr int kColoringFinger = 5;
 constexpr int kTapCooldownFrames = 6;
+constexpr int kColoringHoldFrames = 90;  // 1.5 s: the hold throws on at 10 a second
 constexpr float kHorizon = 9.0f;         // obstacles looked at ahead
 constexpr float kPencilHorizon = 14.0f;  // loose pencils looked at ahead
 constexpr float kPickupReach = 0.45f;     // a squad pencil's trigger meets a loose pencil this far out
@@ -128,8 +132,42 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
 
 void Bot::Think() {
     WatchLevel();
-    if (TapButton()) return;
+    if (TapButton()) {
+        ReleaseColoring();
+        return;
+    }
+    if (Colour()) return;
     if (m_options.Steer) Steer();
+}
+
+// At the finish the picture takes taps: a finger held on it throws one pencil after
+// another. It is lifted now and then so every press starts a fresh throw.
+bool Bot::Colour() {
+    game::QuelmoLevelInfo* level = m_level.Get() ? m_level.Get()->GetComponent<game::QuelmoLevelInfo>() : nullptr;
+    auto* rig = game::CameraManager::Instance();
+    if (!level || !level->IsColoring() || level->IsLevelCompleted() || !rig || !rig->Camera()) {
+        ReleaseColoring();
+        return false;
+    }
+    ReleaseSteering();
+    glm::vec3 target = level->GetTransform().Position();
+    if (auto* manager = level->GetColoringManager()) target = manager->GetTransform().Position();
+    const glm::vec3 screen = rig->Camera()->WorldToScreenPoint(target);
+    platform::Input& input = m_engine.GetInput();
+    if (!m_colouring) {
+        input.BeginTouch(kColoringFinger, glm::vec2(screen));
+        m_colouring = true;
+        m_colouringFrames = 0;
+    } else if (++m_colouringFrames >= kColoringHoldFrames) {
+        ReleaseColoring();
+    }
+    return true;
+}
+
+void Bot::ReleaseColoring() {
+    if (!m_colouring) return;
+    m_engine.GetInput().EndTouch(kColoringFinger);
+    m_colouring = false;
 }
 
 void Bot::WatchLevel() {

@@ -59,6 +59,8 @@ private:
     bool TapButton();
     void Steer();
     void ReleaseSteering();
+    bool Colour();
+    void ReleaseColoring();
 
     GameApp& m_game;
     platform::Engine& m_engine;
@@ -74,6 +76,9 @@ private:
     // Taps: a finger down this frame is lifted on the next.
     std::optional<int> m_tapFinger;
     int m_tapCooldown = 0;
+    // The finger held on the picture while it is coloured.
+    bool m_colouring = false;
+    int m_colouringFrames = 0;
     // The steering finger.
     bool m_steering = false;
     int m_finger = 0;

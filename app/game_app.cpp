@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/level_panels_standin.h"
 #include "app/main_module.h"
 #include "core/loading/core_loader.h"
 #include "core/loading/startup_scene.h"
@@ -100,7 +99,6 @@ bool GameApp::Start() {
     m_project->Installers().push_back(std::make_shared<core::AudioInstaller>(sounds));
     m_project->Installers().push_back(std::make_shared<game::GameConfigsInstaller>());
     m_project->Installers().push_back(std::make_shared<SquadServicesInstaller>());
-    LevelPanelsStandIn::RegisterMissing(m_engine->GetTemplates(), *m_assets);
 
     try {
         m_project->RunHooks();

@@ -1,8 +1,12 @@
 #include "game/configs/game_configs_installer.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "core/installers/config_assets.h"
+#include "game/coloring/coloring_config.h"
 #include "game/configs/colors_config.h"
 #include "game/configs/common_game_config.h"
 #include "game/configs/epic_pencils_config.h"
@@ -11,11 +15,44 @@
 #include "game/configs/upgrade_params_config.h"
 #include "game/progress/game_data_model.h"
 #include "game/progress/temporary_reward.h"
+#include "platform/assets/asset_store.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
 
 namespace game {
+
+namespace {
+
+// The pictures' settings are written by the picture generator next to the pictures, so
+// they come from the asset store rather than from the settings resource.
+void BindColoringConfig(platform::di::Container& container) {
+    constexpr const char* ColoringConfigAsset = GameConfigsInstaller::ColoringConfigAsset;
+    auto* store = container.TryResolve<platform::assets::AssetStore>();
+    if (!store) return;
+    const platform::assets::CatalogueEntry* entry = store->Find(ColoringConfigAsset);
+    if (!entry) {
+        platform::Log::Error(platform::Str("The pictures' settings '", ColoringConfigAsset, "' are not in the catalogue"));
+        return;
+    }
+    std::string why;
+    const std::string path = platform::assets::ResolveInside(store->ContentDirectory(), entry->Path, why);
+    std::ifstream in(path);
+    if (path.empty() || !in) {
+        platform::Log::Error(platform::Str("The pictures' settings '", ColoringConfigAsset, "' cannot be read ", why));
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (document.is_discarded()) {
+        platform::Log::Error(platform::Str("The pictures' settings '", ColoringConfigAsset, "' are not JSON"));
+        return;
+    }
+    core::ConfigAssetTypes::Bind(document, container);
+}
+
+}  // namespace
 
 void GameConfigsInstaller::InstallBindings(platform::di::Container& container) {
     std::optional<std::string> text = m_document;
@@ -34,6 +71,7 @@ void GameConfigsInstaller::InstallBindings(platform::di::Container& container) {
         return;
     }
     for (const auto& config : *configs) core::ConfigAssetTypes::Bind(config, container);
+    BindColoringConfig(container);
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ namespace game {
 class GameConfigsInstaller final : public platform::di::Installer {
 public:
     static constexpr const char* ResourceName = "GameConfigs";
+    // The catalogue entry of the pictures' settings (ColoringConfig).
+    static constexpr const char* ColoringConfigAsset = "coloring_config";
 
     // Reads the resource through the container's platform::resources::Resources.
     GameConfigsInstaller() = default;
