@@ -89,10 +89,6 @@ Arguments Parse(int argc, char** argv) {
         platform::Log::Error("--screenshot-at and --screenshot go together");
         args.Ok = false;
     }
-    if (args.Bot && !args.Headless) {
-        platform::Log::Error("The bot plays headless: add --headless");
-        args.Ok = false;
-    }
     if (args.Headless && args.ScreenshotAt) {
         platform::Log::Error("Screenshots need the window: drop --headless");
         args.Ok = false;
@@ -213,7 +209,25 @@ int RunWindow(Arguments args) {
     run.MaxFrames = args.MaxFrames;
     run.ScreenshotAt = args.ScreenshotAt;
     run.ScreenshotPath = args.ScreenshotPath;
-    const long frames = window.Run(run, [&game](float dt) { game.Step(dt); });
+    // In the window the bot plays on the window's frames, as a player's finger would.
+    std::unique_ptr<app::Bot> bot;
+    size_t reported = 0;
+    if (args.Bot) {
+        app::BotOptions options;
+        options.Steer = !args.BotIdle;
+        options.Levels = args.Levels.value_or(static_cast<long>(game.LevelIds().size()));
+        bot = std::make_unique<app::Bot>(game, options);
+    }
+    const long frames = window.Run(run, [&](float dt) {
+        if (bot && game.IsStartupFinished()) {
+            bot->Think();
+            for (; reported < bot->Results().size(); ++reported)
+                std::printf("%s\n", app::Bot::Format(bot->Results()[reported]).c_str());
+            if (static_cast<long>(reported) >= args.Levels.value_or(static_cast<long>(game.LevelIds().size())))
+                game.Engine().Quit();
+        }
+        game.Step(dt);
+    });
     if (audio) audio->SetClipResolver({});
     platform::Log::Info(platform::Str("pencil-squad: ", frames, " frames in the window, start-up ",
                                       game.IsStartupFinished() ? "finished" : "running"));

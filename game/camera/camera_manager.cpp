@@ -33,10 +33,21 @@ void CameraManager::SetParts(platform::camera::MixingCamera& mixingCamera, platf
     m_defaultCamera = platform::Ref<platform::camera::VirtualCamera>(defaultCamera);
     m_hasBlendHandle = false;
     g_instance = this;
-    const auto children = mixingCamera.ChildCameras();
-    for (size_t i = 0; i < children.size(); ++i) mixingCamera.SetWeight(*children[i], i == 0 ? 1.0f : 0.0f);
+    ResetWeights();
+}
+
+void CameraManager::ResetWeights() {
+    auto* mixer = m_mixingCamera.Get();
+    if (!mixer) return;
+    const auto children = mixer->ChildCameras();
+    for (size_t i = 0; i < children.size(); ++i) mixer->SetWeight(*children[i], i == 0 ? 1.0f : 0.0f);
     m_currentVirtualCamera = children.empty() ? platform::Ref<platform::camera::VirtualCamera>()
                                               : platform::Ref<platform::camera::VirtualCamera>(*children[0]);
+}
+
+void CameraManager::Start() {
+    // A rig built from a template gets its parts before its cameras are enabled.
+    if (!m_currentVirtualCamera.Get()) ResetWeights();
 }
 
 platform::camera::VirtualCamera* CameraManager::GetCamera(std::string_view name) const {

@@ -46,9 +46,11 @@ public:
     platform::camera::MixingCamera* MixingCamera() const { return m_mixingCamera.Get(); }
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void ResetWeights();
     void StartBlend(platform::camera::VirtualCamera& next, float blendTime);
     void KillBlend();
 
