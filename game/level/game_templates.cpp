@@ -154,7 +154,7 @@ void BuildCameraRig(platform::GameObject& root) {
 
     platform::camera::VirtualCameraDesc coloringDesc;
     coloringDesc.FieldOfView = 45.0f;
-    coloringDesc.FollowOffset = glm::vec3(0.0f, 0.4f, -7.0f);  // square in front of the picture
+    coloringDesc.FollowOffset = glm::vec3(0.0f, 0.3f, -6.5f);  // square in front of the picture
     auto& coloringObject = engine.CreateGameObject(CameraNames::Coloring, &mixerObject.GetTransform());
     coloringObject.AddComponent<platform::camera::VirtualCamera>(coloringDesc);
 

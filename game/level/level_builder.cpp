@@ -215,8 +215,8 @@ void BuildColoring(platform::GameObject& root, QuelmoLevelInfoDesc& levelDesc, c
     const TrackFrame pictureFrame = frames.At(length + kPictureOffset);
     auto& coloring = Place(root, LevelBuilderNames::Coloring, pictureFrame, 0.0f);
     auto& pictureRoot = engine.CreateGameObject(LevelBuilderNames::PictureRoot, &coloring.GetTransform());
-    // The picture stands upright on the ground, facing the squad.
-    pictureRoot.GetTransform().SetLocalPosition(glm::vec3(0.0f, 1.8f, 0.0f));
+    // The picture stands upright past the finish, facing the squad.
+    pictureRoot.GetTransform().SetLocalPosition(glm::vec3(0.0f, 1.6f, 0.0f));
     auto& manager = coloring.AddComponent<ColoringManager>();
     auto& winFxObject = engine.CreateGameObject("fx_win", &coloring.GetTransform());
     auto& winFx = winFxObject.AddComponent<platform::ParticleSystem>();
