@@ -454,8 +454,6 @@ void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
         if (draw.Transparent) transparent.push_back(&draw);
         else DrawMesh(draw, frame);
     }
-    for (const MaskedPictureDraw& picture : frame.Pictures) DrawPicture(picture, frame);
-
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -469,6 +467,9 @@ void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
     std::stable_sort(transparent.begin(), transparent.end(),
                      [&](const MeshDraw* a, const MeshDraw* b) { return depth(a) < depth(b); });
     for (const MeshDraw* draw : transparent) DrawMesh(*draw, frame);
+    // A picture's regions are picture-sized quads, clear outside their region: they blend
+    // over the line art and over each other.
+    for (const MaskedPictureDraw& picture : frame.Pictures) DrawPicture(picture, frame);
     DrawParticles(frame);
 
     glDepthMask(GL_TRUE);
