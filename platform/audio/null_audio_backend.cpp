@@ -4,20 +4,10 @@
 
 namespace platform::audio {
 
-NullAudioBackend::NullAudioBackend(rx::FrameScheduler* scheduler) : m_scheduler(scheduler) {
-    if (!m_scheduler) return;
-    m_schedulerLife = m_scheduler->Lifetime();
-    m_lastNow = m_scheduler->ScaledNow();
-    m_task = m_scheduler->ScheduleFrames(1, [this] {
-        const double now = m_scheduler->ScaledNow();
-        Advance(now - m_lastNow);
-        m_lastNow = now;
-    }, 1);
-}
+NullAudioBackend::NullAudioBackend(rx::FrameScheduler* scheduler)
+    : m_clock(std::make_unique<AudioClock>(scheduler, [this](double delta) { Advance(delta); })) {}
 
-NullAudioBackend::~NullAudioBackend() {
-    if (m_scheduler && !m_schedulerLife.expired()) m_scheduler->Cancel(m_task);
-}
+NullAudioBackend::~NullAudioBackend() = default;
 
 AudioSource& NullAudioBackend::CreateSource(const std::string& name) {
     m_sources.push_back(std::make_unique<AudioSource>(name));

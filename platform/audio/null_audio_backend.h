@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/audio_clock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/i_audio_backend.h"
 #include "platform/rx/frame_scheduler.h"
@@ -27,11 +28,8 @@ public:
     void Advance(double deltaSeconds);
 
 private:
-    rx::FrameScheduler* m_scheduler = nullptr;
-    std::weak_ptr<const void> m_schedulerLife;
-    rx::FrameScheduler::TaskId m_task = 0;
-    double m_lastNow = 0.0;
     std::vector<std::unique_ptr<AudioSource>> m_sources;
+    std::unique_ptr<AudioClock> m_clock;  // last: it calls Advance, so it goes first
 };
 
 }  // namespace platform::audio

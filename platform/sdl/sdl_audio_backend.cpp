@@ -45,7 +45,7 @@ std::shared_ptr<audio::AudioClip> LoadWav(const std::string& path, const std::st
     return clip;
 }
 
-SdlAudioBackend::SdlAudioBackend(rx::FrameScheduler* scheduler, MixFormat format) : m_scheduler(scheduler), m_format(format) {
+SdlAudioBackend::SdlAudioBackend(rx::FrameScheduler* scheduler, MixFormat format) : m_format(format) {
     m_format.Channels = std::clamp(m_format.Channels, 1, 2);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{}, have{};
@@ -57,18 +57,11 @@ SdlAudioBackend::SdlAudioBackend(rx::FrameScheduler* scheduler, MixFormat format
         if (m_device) SDL_PauseAudioDevice(m_device, 0);
     }
     if (!m_device) Log::Warning(Str("No sound device (", SDL_GetError(), "): the game runs silent"));
-    if (!m_scheduler) return;
-    m_schedulerLife = m_scheduler->Lifetime();
-    m_lastNow = m_scheduler->ScaledNow();
-    m_task = m_scheduler->ScheduleFrames(1, [this] {
-        const double now = m_scheduler->ScaledNow();
-        Advance(now - m_lastNow);
-        m_lastNow = now;
-    }, 1);
+    m_clock = std::make_unique<audio::AudioClock>(scheduler, [this](double delta) { Advance(delta); });
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (m_scheduler && !m_schedulerLife.expired()) m_scheduler->Cancel(m_task);
+    m_clock.reset();  // no frame may mix into a closing device
     if (m_device) SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();

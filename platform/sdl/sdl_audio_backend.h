@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_clock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/i_audio_backend.h"
 #include "platform/rx/frame_scheduler.h"
@@ -47,10 +48,7 @@ public:
     const std::vector<float>& Advance(double deltaSeconds);
 
 private:
-    rx::FrameScheduler* m_scheduler = nullptr;
-    std::weak_ptr<const void> m_schedulerLife;
-    rx::FrameScheduler::TaskId m_task = 0;
-    double m_lastNow = 0.0;
+    std::unique_ptr<audio::AudioClock> m_clock;
     double m_carry = 0.0;  // fractions of an output frame between frames
     MixFormat m_format;
     uint32_t m_device = 0;
