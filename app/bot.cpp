@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "app/game_app.h"
+#include "core/contracts/i_ads.h"
 #include "core/modules/user/user.h"
 #include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_manager.h"
@@ -46,10 +48,11 @@ constexpr float kPencilHorizon = 14.0f;  // loose pencils looked at ahead
 constexpr float kPickupReach = 0.45f;     // a squad pencil's trigger meets a loose pencil this far out
 constexpr float kObstacleClearance = 0.65f;  // the trigger, the body sway and some room
 constexpr float kMaxDragPixels = 40.0f;
-constexpr long kAfterDefeatFrames = 180;
 constexpr float kBorderHalf = 0.25f;  // half a border's thickness
-// The buttons the bot taps, first found first: decline an offer, leave the upgrades, play.
-constexpr const char* kButtons[] = {"NoThanksButton", "CloseButton", "PlayButton"};
+// The buttons the bot taps, first found first: decline an offer, buy the upgrades the
+// coins pay for (pencils first), watch one video a level for an upgrade, leave the
+// upgrades, play.
+constexpr const char* kButtons[] = {"NoThanksButton", "BuyForCoins", "BuyForAds", "CloseButton", "PlayButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -91,6 +94,20 @@ struct Span {
 
 Bot::Bot(GameApp& game, BotOptions options) : m_game(game), m_engine(game.Engine()), m_options(options) {}
 
+Bot::~Bot() {
+    if (!m_ads) return;
+    m_ads->EventRewardedVideoAdStarted -= m_videoStarted;
+    m_ads->EventRewardedVideoAdClosed -= m_videoClosed;
+}
+
+void Bot::WatchVideos() {
+    if (m_ads) return;
+    m_ads = m_game.Project().Container().TryResolve<core::IAds>();
+    if (!m_ads) return;
+    m_videoStarted = m_ads->EventRewardedVideoAdStarted += [this] { m_videoShowing = true; };
+    m_videoClosed = m_ads->EventRewardedVideoAdClosed += [this] { m_videoShowing = false; };
+}
+
 std::string Bot::Format(const BotLevelResult& r) {
     return platform::Str("level ", r.Number, " (number ", r.LevelNumber, ") ", r.Id, ": ", r.Won ? "won" : "lost",
                          ", pencils at the finish ", r.PencilsAtFinish, ", coins ", r.Coins);
@@ -107,18 +124,13 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
     }
     long sinceLevel = 0;
     size_t reported = 0;
-    while (static_cast<long>(m_results.size()) < m_options.Levels) {
+    while (!IsDone()) {
         Think();
         m_game.Step();
         if (m_results.size() != reported) {
             for (; reported < m_results.size(); ++reported)
                 if (onLevel) onLevel(m_results[reported]);
             sinceLevel = 0;
-        }
-        // After a defeat the level flow waits for its result screen; without one there is no next level.
-        if (m_reported && !m_results.empty() && !m_results.back().Won && sinceLevel > kAfterDefeatFrames) {
-            platform::Log::Info("Bot: after a defeat the level flow waits for a result screen; the run ends here");
-            return true;
         }
         if (++sinceLevel > m_options.FrameCapPerLevel) {
             platform::Log::Error(platform::Str("Bot: level ", m_results.size() + 1, " did not end within ",
@@ -130,9 +142,14 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
     return true;
 }
 
+bool Bot::IsDone() const {
+    return static_cast<long>(m_results.size()) >= m_options.Levels && m_level != m_reportedLevel;
+}
+
 void Bot::Think() {
+    WatchVideos();
     WatchLevel();
-    if (TapButton()) {
+    if (!m_videoShowing && TapButton()) {
         ReleaseColoring();
         return;
     }
@@ -185,6 +202,7 @@ void Bot::WatchLevel() {
         m_current.LevelNumber = user ? user->Data().CurrentLevelNumber() : 0;
         m_finishSeen = false;
         m_reported = false;
+        m_videoWatched = false;
     }
     if (m_reported) return;
     if (!m_finishSeen) {
@@ -202,6 +220,7 @@ void Bot::WatchLevel() {
             m_current.Coins = static_cast<int>(money->SoftMoneyProfit);
     if (!m_current.Won) m_current.PencilsAtFinish = 0;
     m_reported = true;
+    m_reportedLevel = m_level;
     ReleaseSteering();
     m_results.push_back(m_current);
 }
@@ -225,6 +244,10 @@ bool Bot::TapButton() {
             return button && button->IsInteractable();
         });
         if (!object) continue;
+        if (std::string_view(name) == "BuyForAds") {
+            if (m_videoWatched) continue;
+            m_videoWatched = true;
+        }
         auto* rect = object->GetComponent<platform::ui::RectTransform>();
         auto* canvas = object->GetComponentInParent<platform::ui::Canvas>();
         if (!rect || !canvas) continue;
@@ -346,7 +369,9 @@ void Bot::Steer() {
             const bool close = near < 2.5f;
             const float lo = close ? from : c + minOffset - kObstacleClearance;
             const float hi = close ? to : c + maxOffset + kObstacleClearance;
-            if (hi > o.Lateral - o.Half && lo < o.Lateral + o.Half) score -= 1000.0f / (1.0f + near);
+            // When every way hits, the one that hits with the fewest pencils wins.
+            const float overlap = std::min(hi, o.Lateral + o.Half) - std::max(lo, o.Lateral - o.Half);
+            if (overlap > 0.0f) score -= 1000.0f * (0.3f + overlap) / (1.0f + near);
         }
         for (const Span& p : pencils)
             if (p.Lateral > c + minOffset - kPickupReach && p.Lateral < c + maxOffset + kPickupReach) score += 12.0f / (1.0f + 0.25f * p.Ahead);

@@ -14,11 +14,16 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/ref.h"
+#include "platform/signal/signal.h"
 
 namespace platform {
 class Engine;
 class GameObject;
 }  // namespace platform
+
+namespace core {
+class IAds;
+}  // namespace core
 
 namespace app {
 
@@ -42,6 +47,9 @@ struct BotLevelResult {
 class Bot {
 public:
     Bot(GameApp& game, BotOptions options);
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
 
     // Runs start-up to its end, then plays; false when start-up or a level does not end
     // within the caps. Each finished level is handed to onLevel.
@@ -53,9 +61,14 @@ public:
     // One frame of the bot: look, then queue input for the next step.
     void Think();
 
+    // All levels played and the last one has left the screen: the level flow has taken
+    // its end (and saved the progress), so the run may stop.
+    bool IsDone() const;
+
 private:
     struct LevelWatch;
     void WatchLevel();
+    void WatchVideos();
     bool TapButton();
     void Steer();
     void ReleaseSteering();
@@ -72,6 +85,14 @@ private:
     BotLevelResult m_current;
     bool m_finishSeen = false;
     bool m_reported = false;
+    platform::Handle<platform::GameObject> m_reportedLevel;
+
+    // A rewarded video covers the screen while it shows: nothing is tapped meanwhile.
+    core::IAds* m_ads = nullptr;
+    platform::SignalToken m_videoStarted{};
+    platform::SignalToken m_videoClosed{};
+    bool m_videoShowing = false;
+    bool m_videoWatched = false;  // one upgrade video a level
 
     // Taps: a finger down this frame is lifted on the next.
     std::optional<int> m_tapFinger;

@@ -223,8 +223,7 @@ int RunWindow(Arguments args) {
             bot->Think();
             for (; reported < bot->Results().size(); ++reported)
                 std::printf("%s\n", app::Bot::Format(bot->Results()[reported]).c_str());
-            if (static_cast<long>(reported) >= args.Levels.value_or(static_cast<long>(game.LevelIds().size())))
-                game.Engine().Quit();
+            if (bot->IsDone()) game.Engine().Quit();
         }
         game.Step(dt);
     });

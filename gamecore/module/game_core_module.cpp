@@ -84,7 +84,8 @@ void GameCoreModuleBase::ShowResult(std::shared_ptr<SessionArgs> args) {
         return;
     }
     // No result screens are bound: the level-end state goes on as after an empty queue.
-    platform::Log::Warning("No result screens are bound; the level-end state completes");
+    // The game runs this way on purpose until it has result screens, so this is no warning.
+    platform::Log::Info("No result screens are bound; the level-end state completes");
     if (m_stateComplete) m_stateComplete->OnStateComplete();
 }
 
