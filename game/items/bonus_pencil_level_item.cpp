@@ -52,12 +52,15 @@ void BonusPencilLevelItem::Init(QuelmoLevelInfo& levelInfo) {
     }
     m_itemConfig = epic->Config.get();
     if (!m_model.Get()) {
+        // The skin's own model as it is; a skin of materials only dresses the plain model.
+        auto skin = ConfigPencilLooks::ToSkin(*m_itemConfig);
+        const bool ownModel = !skin->ModelTemplate.empty();
         platform::GameObject* root = m_pencilModelRoot.Get();
-        m_model = GetEngine().GetTemplates().Instantiate(m_modelTemplate, root ? &root->GetTransform() : &GetTransform());
+        m_model = GetEngine().GetTemplates().Instantiate(ownModel ? skin->ModelTemplate : m_modelTemplate,
+                                                         root ? &root->GetTransform() : &GetTransform());
         if (auto* model = m_model.Get() ? m_model.Get()->GetComponentInChildren<pencil::PencilModel>(true) : nullptr) {
             model->Initialize();
-            auto skin = ConfigPencilLooks::ToSkin(*m_itemConfig);
-            model->SetColor(skin->Materials, glm::vec4(1.0f));
+            if (!ownModel) model->SetColor(skin->Materials, glm::vec4(1.0f));
         }
     }
     bool pickedUp = false;

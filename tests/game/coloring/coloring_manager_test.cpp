@@ -89,6 +89,28 @@ TEST_F(ColoringManagerTest, ProgressThatDoesNotFitIsDroppedAndTheIndexKept) {
     }
 }
 
+// What one level colours is in the stored record, and the next level's picture starts
+// from it (the record read back from the preference store, not the one in memory).
+TEST_F(ColoringManagerTest, ColouredSlotsCarryOverToTheNextLevelThroughTheStoredRecord) {
+    ColoringManager& manager = Start({ColorType::Red, ColorType::Green});
+    manager.Activate(player->Pencils(), nullptr);
+    TapTexel(1, 5);  // region 0, slot 2
+    TapTexel(5, 1);  // region 1, slot 0
+    FramesUntil([&] { return Controller()->InFlightCount() == 0; });
+    manager.DeInitialize();
+    engine.DestroyImmediate(*managerObject.Get());
+
+    gameData().SetData(nullptr);
+    gameData().Load();
+    managerObject = engine.CreateGameObject("coloring").GetHandle();
+    ColoringManager& next = Start({ColorType::Red});
+    EXPECT_EQ(next.ColoringIndex(), 0);
+    EXPECT_EQ(Part(0).UnlockParts(), (std::vector<int>{-1, -1, 2, -1}));
+    EXPECT_EQ(Part(0).ReservedParts(), (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(Part(1).UnlockParts(), (std::vector<int>{0, -1}));
+    EXPECT_EQ(Part(2).UnlockParts(), (std::vector<int>{-1}));
+}
+
 TEST_F(ColoringManagerTest, ACompletionWithPencilsLeftBringsTheNextPictureIn) {
     ColoringManager& manager = Start({ColorType::Red, ColorType::Green});
     manager.Activate(player->Pencils(), nullptr);

@@ -46,6 +46,18 @@ TEST_F(LevelPlayTest, AStraightLevelRunsToTheFinishAndCompletesThroughTheColouri
     EXPECT_LE(CountInState(level, State::LevelItem), 2);  // the loose pencils in its way joined
 }
 
+// A rig destroyed before the level starts must not count: the squad waits for a live one.
+TEST_F(LevelPlayTest, TheSquadWaitsForALiveCameraRig) {
+    engine.DestroyImmediate(*rig.Get());
+    QuelmoLevelInfo& level = Load(Doc(""));
+    Steps(5);
+    EXPECT_EQ(level.Player(), nullptr);
+    rig = core::InstantiateInjected(c, engine, GameTemplateKeys::CameraRig, nullptr);
+    Steps(2);
+    ASSERT_NE(level.Player(), nullptr);
+    EXPECT_EQ(level.Player()->Pencils().TotalCount(), 3u);
+}
+
 TEST_F(LevelPlayTest, ThePencilsStateDecidesWhatAColliderDoesToIt) {
     // A blade across the track breaks the squad; loose pencils before it join first.
     QuelmoLevelInfo& level = Load(Doc(R"({"type": "pencils", "at": [0, 3], "color": "Green"},
