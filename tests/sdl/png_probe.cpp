@@ -45,8 +45,9 @@ std::string Hex(const Rgb& c) {
 
 std::optional<Rgb> ParseHex(const std::string& text) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    const std::string digits = text.substr(1, 6);
     char* end = nullptr;
-    const unsigned long value = std::strtoul(text.substr(1, 6).c_str(), &end, 16);
+    const unsigned long value = std::strtoul(digits.c_str(), &end, 16);
     if (*end) return std::nullopt;
     return Rgb{double((value >> 16) & 0xFF), double((value >> 8) & 0xFF), double(value & 0xFF)};
 }
