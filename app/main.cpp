@@ -2,14 +2,17 @@
 //   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]
 //   pencil-squad --headless --bot | --bot-idle [--levels L] [--data-dir DIR] [--seed S]
 //   pencil-squad [--window] [--data-dir DIR] [--max-frames N] [--seed S]
-//                [--screenshot-at F --screenshot out.png]
+//                [--bot | --bot-idle] [--levels L] [--screenshot-at F --screenshot out.png]...
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
 // more levels (a bot plays them through the game's input). --bot plays L levels (all the
 // authored ones by default) and prints one line per level; --bot-idle never steers.
 // In a window (the default) it runs until the window is closed, or for N frames, drawing
-// the cameras' scenes through OpenGL under the UI; the picture of frame F (scene and UI)
-// is saved as a PNG and the run goes on.
+// the cameras' scenes through OpenGL under the UI, on the machine's clock. The picture
+// of frame F (scene and UI) is saved as a PNG and the run goes on; the pair may be given
+// more than once. A run that takes screenshots keeps the game on the injected clock and
+// steps it a fixed 1/60 s per drawn frame, as fast as the machine draws, so frame F shows
+// the same moment on a fast machine and under software rendering.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/bot.h"
 #include "app/game_app.h"
@@ -37,8 +41,8 @@ struct Arguments {
     std::optional<long> Levels;
     bool Bot = false;
     bool BotIdle = false;
-    std::optional<long> ScreenshotAt;
-    std::string ScreenshotPath;
+    std::vector<long> ScreenshotFrames;
+    std::vector<std::string> ScreenshotPaths;
     bool Ok = true;
 };
 
@@ -76,20 +80,21 @@ Arguments Parse(int argc, char** argv) {
             args.Bot = true;
             args.BotIdle = true;
         } else if (arg == "--screenshot-at" && hasValue) {
-            args.ScreenshotAt = ParseNumber(argv[++i]);
-            if (!args.ScreenshotAt) args.Ok = false;
+            const auto frame = ParseNumber(argv[++i]);
+            if (!frame) args.Ok = false;
+            else args.ScreenshotFrames.push_back(*frame);
         } else if (arg == "--screenshot" && hasValue) {
-            args.ScreenshotPath = argv[++i];
+            args.ScreenshotPaths.emplace_back(argv[++i]);
         } else {
             platform::Log::Error(platform::Str("Unknown or incomplete argument '", arg, "'"));
             args.Ok = false;
         }
     }
-    if (args.ScreenshotAt.has_value() != !args.ScreenshotPath.empty()) {
-        platform::Log::Error("--screenshot-at and --screenshot go together");
+    if (args.ScreenshotFrames.size() != args.ScreenshotPaths.size()) {
+        platform::Log::Error("--screenshot-at and --screenshot go together, one of each per picture");
         args.Ok = false;
     }
-    if (args.Headless && args.ScreenshotAt) {
+    if (args.Headless && !args.ScreenshotPaths.empty()) {
         platform::Log::Error("Screenshots need the window: drop --headless");
         args.Ok = false;
     }
@@ -182,7 +187,10 @@ private:
 
 int RunWindow(Arguments args) {
     std::shared_ptr<platform::sdl::SdlAudioBackend> audio;
-    args.Options.RealTimeClock = true;
+    // Screenshots want repeatable frames: the game stays on the injected clock and each
+    // drawn frame steps it by the fixed frame time. Otherwise the frame clock is real time.
+    const bool fixedStep = !args.ScreenshotPaths.empty();
+    args.Options.RealTimeClock = !fixedStep;
     args.Options.AudioBackend = [&audio](platform::Engine& engine) {
         audio = std::make_shared<platform::sdl::SdlAudioBackend>(&engine.GetScheduler());
         return audio;
@@ -207,8 +215,9 @@ int RunWindow(Arguments args) {
 
     platform::sdl::WindowRunOptions run;
     run.MaxFrames = args.MaxFrames;
-    run.ScreenshotAt = args.ScreenshotAt;
-    run.ScreenshotPath = args.ScreenshotPath;
+    for (size_t i = 0; i < args.ScreenshotPaths.size(); ++i)
+        run.Screenshots.push_back({args.ScreenshotFrames[i], args.ScreenshotPaths[i]});
+    if (fixedStep) run.FixedStep = app::GameApp::FrameTime;
     // In the window the bot plays on the window's frames, as a player's finger would.
     std::unique_ptr<app::Bot> bot;
     size_t reported = 0;
@@ -241,7 +250,7 @@ int main(int argc, char** argv) {
         platform::Log::Error(
             "usage: pencil-squad [--headless | --window] [--data-dir DIR] [--max-frames N] [--seed S] [--levels L] "
             "[--bot | --bot-idle] "
-            "[--screenshot-at F --screenshot out.png]");
+            "[--screenshot-at F --screenshot out.png]... (screenshots step the game 1/60 s per drawn frame)");
         return 2;
     }
     return args.Headless ? RunHeadless(args) : RunWindow(std::move(args));

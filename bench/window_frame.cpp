@@ -1,15 +1,21 @@
 // Frame time in the window under whatever GL the display has (Mesa's software
-// renderer under xvfb-run): ~200 pencils wearing down, a track with borders, and the
-// front row's trails on the ground, through the render list, the GL backend and a swap.
+// renderer under xvfb-run):
+// - BM_WindowFrame: ~200 pencils wearing down, a track with borders, and the front row's
+//   trails on the ground, through the render list, the GL backend and a swap;
+// - BM_WindowLevelFrame: the game itself in its window, the bot playing the first level,
+//   timed while the squad runs along the track (game step, scene, canvases, swap).
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/default/bench/bench_window_frame
 // Without a display the benchmark is skipped with a message and the program exits 0.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/bot.h"
+#include "app/game_app.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/light.h"
@@ -17,6 +23,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
+#include "platform/sdl/asset_sprites.h"
 #include "platform/sdl/gl_render_backend.h"
 #include "platform/sdl/window_runner.h"
 
@@ -127,5 +134,48 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The window program's loop at the fixed frame time, so the timed frames are the same
+// stretch of the level on every machine: start-up and the first seconds of the level
+// untimed, then frames with the squad on the track (the finish comes some 600 frames on).
+void BM_WindowLevelFrame(benchmark::State& state) {
+    Log::SetMinimumLevel(LogLevel::Error);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pencil-squad-bench-window-level";
+    std::filesystem::remove_all(data);
+    {
+        app::GameOptions options;
+        options.DataDirectory = data.string();
+        app::GameApp game(options);
+        sdl::WindowRunner runner(game.Engine());
+        if (!WindowOr(state, runner)) return;
+        if (!game.Start()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        sdl::AssetSprites sprites(game.Assets());
+        runner.SetSprites(&sprites);
+        auto backend = std::make_shared<sdl::GlRenderBackend>();
+        backend->Attach(runner);
+        RenderSystem renders(game.Engine(), backend);
+        app::BotOptions botOptions;
+        botOptions.Levels = 1;
+        app::Bot bot(game, botOptions);
+        auto frame = [&] {
+            runner.PollEvents();
+            if (game.IsStartupFinished()) bot.Think();
+            game.Step(app::GameApp::FrameTime);
+            runner.Render();
+            glFinish();
+            runner.Present();
+        };
+        constexpr int64_t kOnTheTrack = 250;
+        while (game.Engine().GetTime().FrameCount() < kOnTheTrack) frame();
+        for (auto _ : state) frame();
+        state.counters["draw_calls"] = double(runner.Scene().DrawCalls());
+        state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 }  // namespace

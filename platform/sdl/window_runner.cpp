@@ -87,11 +87,12 @@ long WindowRunner::Run(const WindowRunOptions& options, const std::function<void
     long frames = 0;
     while (!options.MaxFrames || frames < *options.MaxFrames) {
         if (!PollEvents() || m_engine.IsQuitRequested()) break;
-        step(pacer.NextFrame(m_engine.GetApplication().TargetFrameRate()));
+        step(options.FixedStep ? *options.FixedStep : pacer.NextFrame(m_engine.GetApplication().TargetFrameRate()));
         ++frames;
         Render();
-        if (options.ScreenshotAt && m_engine.GetTime().FrameCount() == *options.ScreenshotAt && !options.ScreenshotPath.empty())
-            SaveScreenshot(options.ScreenshotPath);
+        const long frame = m_engine.GetTime().FrameCount();
+        for (const WindowScreenshot& shot : options.Screenshots)
+            if (shot.Frame == frame && !shot.Path.empty()) SaveScreenshot(shot.Path);
         Present();
         if (m_engine.IsQuitRequested()) break;
     }

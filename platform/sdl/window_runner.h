@@ -6,7 +6,9 @@
 // when the window is closed, the engine asks to quit, or after MaxFrames frames.
 //
 // Frames are numbered as the engine counts them (Time::FrameCount: 1 for the first
-// Step); ScreenshotAt F saves the picture of the frame whose Step had that number.
+// Step); a screenshot at F saves the picture of the frame whose Step had that number.
+// With FixedStep every frame steps the engine by exactly that delta and nobody waits
+// for the clock, so which frame shows what no longer depends on the machine's speed.
 
 #include <functional>
 #include <memory>
@@ -31,10 +33,16 @@ class Engine;
 
 namespace platform::sdl {
 
+struct WindowScreenshot {
+    long Frame = 0;
+    std::string Path;
+};
+
 struct WindowRunOptions {
     std::optional<long> MaxFrames;
-    std::optional<long> ScreenshotAt;
-    std::string ScreenshotPath;
+    std::vector<WindowScreenshot> Screenshots;
+    // The delta of every frame instead of the paced, measured one (no pacing either).
+    std::optional<float> FixedStep;
 };
 
 class WindowRunner {

@@ -168,6 +168,42 @@ TEST_F(WindowTest, ScreenshotWritesThePictureAsPng) {
     EXPECT_EQ(image->Pixels[0], 0);
 }
 
+// The loop of a screenshot run: every frame gets the fixed delta whatever the clock
+// says, nothing waits, and each asked frame is saved (frames the run never reaches are not).
+TEST_F(WindowTest, RunWithAFixedStepSavesEachAskedFrameWithoutPacing) {
+    runner->SceneSource = [this](SceneFrame& frame) {
+        frame.Sky.Enabled = false;
+        // Frame 2 red, frame 4 blue: each file holds its own frame.
+        const bool second = engine.GetTime().FrameCount() == 2;
+        frame.ClearColor = second ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1);
+    };
+    const std::string dir = ArtefactDir();
+    WindowRunOptions options;
+    options.MaxFrames = 5;
+    options.FixedStep = 1.0f / 60.0f;
+    options.Screenshots = {{2, dir + "/run-frame-2.png"}, {4, dir + "/run-frame-4.png"}, {9, dir + "/run-frame-9.png"}};
+    for (const auto& shot : options.Screenshots) std::filesystem::remove(shot.Path);
+
+    double now = 0.0;
+    int sleeps = 0;
+    FramePacer slowClock([&now] { return now += 0.05; }, [&sleeps](double) { ++sleeps; });
+    std::vector<float> deltas;
+    const long frames = runner->Run(options, [&](float dt) {
+        deltas.push_back(dt);
+        engine.Step(dt);
+    }, slowClock);
+
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(deltas, std::vector<float>(5, 1.0f / 60.0f));
+    EXPECT_EQ(sleeps, 0);
+    const auto second = DecodeImageFile(dir + "/run-frame-2.png");
+    const auto fourth = DecodeImageFile(dir + "/run-frame-4.png");
+    ASSERT_TRUE(second && fourth);
+    EXPECT_EQ(glm::ivec3(second->Pixels[0], second->Pixels[1], second->Pixels[2]), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(glm::ivec3(fourth->Pixels[0], fourth->Pixels[1], fourth->Pixels[2]), glm::ivec3(0, 0, 255));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/run-frame-9.png"));
+}
+
 TEST(ImageIo, FlipRowsSwapsTopAndBottom) {
     std::vector<uint8_t> rgba = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};  // 1x3
     FlipRows(rgba, 1, 3);
