@@ -57,6 +57,9 @@ GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
 GameApp::~GameApp() {
     // Saved before anything it reads from goes away.
     m_autoSave.reset();
+    // The scene's objects and their routines use the project's services (a loading step
+    // may still be running when the window closes during start-up): they end first.
+    m_engine->DestroyAllObjects();
     m_project.reset();
 }
 

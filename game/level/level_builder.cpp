@@ -25,6 +25,7 @@
 #include "platform/engine/template_registry.h"
 #include "platform/log/log.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builders.h"
 #include "platform/render/particle_system.h"
@@ -292,6 +293,14 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
     auto& level = root.AddComponent<QuelmoLevelInfo>(levelDesc);
 
     BuildTrack(root, desc, frames, length);
+
+    // The sun: from behind the squad's right shoulder, so the track reads bright and
+    // the pencils keep a shaded side. Added to the ambient light, the ground comes out
+    // close to its own colour.
+    auto& sun = engine.CreateGameObject("sun", &root.GetTransform());
+    sun.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(55.0f, -30.0f, 0.0f))));
+    auto& light = sun.AddComponent<platform::Light>();
+    light.Intensity = 0.65f;
 
     auto& items = engine.CreateGameObject(LevelBuilderNames::Items, &root.GetTransform());
     for (const LevelItemDesc& item : desc.ExpandedItems()) {

@@ -60,6 +60,16 @@ Engine::Engine(EngineOptions options) {
 }
 
 Engine::~Engine() {
+    DestroyAllObjects();
+    m_templates.reset();
+    m_scenes.reset();
+    // Newest first: a later extension may lean on an earlier one.
+    while (!m_extensions.empty()) m_extensions.pop_back();
+    if (rx::FrameScheduler::Current() == &m_scheduler) rx::FrameScheduler::SetCurrent(m_previousScheduler);
+    if (g_current == this) g_current = m_previousEngine;
+}
+
+void Engine::DestroyAllObjects() {
     m_shuttingDown = true;
     m_pendingAwake.clear();
     m_scenes->DestroyAll();
@@ -75,12 +85,6 @@ Engine::~Engine() {
     m_objects.clear();
     m_routines.clear();
     m_destroyQueue.clear();
-    m_templates.reset();
-    m_scenes.reset();
-    // Newest first: a later extension may lean on an earlier one.
-    while (!m_extensions.empty()) m_extensions.pop_back();
-    if (rx::FrameScheduler::Current() == &m_scheduler) rx::FrameScheduler::SetCurrent(m_previousScheduler);
-    if (g_current == this) g_current = m_previousEngine;
 }
 
 Engine* Engine::Current() { return g_current; }

@@ -58,6 +58,11 @@ public:
 
     static Engine* Current();
 
+    // Destroys every object (OnDestroy runs) and drops every routine, as the end of the
+    // engine does. For an owner that must end the scene's objects before the services
+    // they use; the engine stays valid for lookups and destroys, which find nothing.
+    void DestroyAllObjects();
+
     void Step(float deltaSeconds);
     bool InStep() const { return m_inStep; }
 

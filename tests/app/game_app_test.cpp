@@ -80,6 +80,17 @@ TEST_F(GameAppTest, FirstRunSavesDefaultsAndTheSecondLoadsThem) {
     EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error), 0u);
 }
 
+// A window closed during loading ends the game while start-up steps still run; their
+// routines must end before the services they wait on (the sanitizer build sees it).
+TEST_F(GameAppTest, TheGameCanEndAtAnyFrameOfStartUp) {
+    for (int frames : {0, 1, 2, 5, 20}) {
+        SCOPED_TRACE(frames);
+        app::GameApp game(Options());
+        ASSERT_TRUE(game.Start());
+        for (int i = 0; i < frames; ++i) game.Step();
+    }
+}
+
 TEST_F(GameAppTest, OneUnreadableModelDoesNotStopTheOthersLoading) {
     m_data.Write("prefs.json", R"({"Tests.App.SettingsModel": "{not json", "Tests.App.ProgressModel": "{\"Level\": 9}"})");
     platform::ScopedLogCapture capture;
