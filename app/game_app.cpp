@@ -115,8 +115,9 @@ bool GameApp::Start() {
     scenes.RegisterScene(core::StartupScene::Name, 0,
                          [this](platform::Scene& scene) { core::StartupScene::Build(scene, m_project->Container()); });
     scenes.RegisterScene(kMainSceneName, 1, [this](platform::Scene&) {
-        // The game's scene: the camera rig (with the vibration manager) and the UI's pointer input.
-        core::InstantiateInjected(m_project->Container(), *m_engine, game::GameTemplateKeys::CameraRig, nullptr);
+        // The game's scene: the vibration manager and the UI's pointer input (each level
+        // brings its own camera rig).
+        core::InstantiateInjected(m_project->Container(), *m_engine, game::GameTemplateKeys::Vibrations, nullptr);
         m_engine->CreateGameObject("EventSystem").AddComponent<platform::ui::UIEventSystem>();
     });
     return scenes.LoadScene(0, platform::LoadSceneMode::Single) != nullptr;

@@ -10,20 +10,37 @@
 namespace game {
 
 namespace {
-CameraManager* g_instance = nullptr;
+// The enabled rigs, the latest last. Each level brings its own rig; a level loaded ahead
+// and kept hidden has its rig disabled, so it never takes over from the one in play.
+std::vector<CameraManager*>& EnabledRigs() {
+    static std::vector<CameraManager*> rigs;
+    return rigs;
 }
 
-CameraManager* CameraManager::Instance() { return g_instance; }
+void Forget(CameraManager* rig) { std::erase(EnabledRigs(), rig); }
+}  // namespace
 
-CameraManager::~CameraManager() {
-    if (g_instance == this) g_instance = nullptr;
+CameraManager* CameraManager::Instance() { return EnabledRigs().empty() ? nullptr : EnabledRigs().back(); }
+
+CameraManager::~CameraManager() { Forget(this); }
+
+// A rig counts once its cameras are in place: a rig built from a template has them from
+// its Start, so a level's wait for the rig ends on a rig whose current camera is set.
+void CameraManager::Register() {
+    if (!m_currentVirtualCamera.Get() || !IsActiveAndEnabled()) return;
+    Forget(this);
+    EnabledRigs().push_back(this);
 }
+
+void CameraManager::OnEnable() { Register(); }
+
+void CameraManager::OnDisable() { Forget(this); }
 
 void CameraManager::OnDestroy() {
     KillBlend();
     if (m_fovTween) m_fovTween->Kill();
     m_fovTween.reset();
-    if (g_instance == this) g_instance = nullptr;
+    Forget(this);
 }
 
 void CameraManager::SetParts(platform::camera::MixingCamera& mixingCamera, platform::Camera& camera,
@@ -32,8 +49,8 @@ void CameraManager::SetParts(platform::camera::MixingCamera& mixingCamera, platf
     m_camera = platform::Ref<platform::Camera>(camera);
     m_defaultCamera = platform::Ref<platform::camera::VirtualCamera>(defaultCamera);
     m_hasBlendHandle = false;
-    g_instance = this;
     ResetWeights();
+    Register();
 }
 
 void CameraManager::ResetWeights() {
@@ -48,6 +65,7 @@ void CameraManager::ResetWeights() {
 void CameraManager::Start() {
     // A rig built from a template gets its parts before its cameras are enabled.
     if (!m_currentVirtualCamera.Get()) ResetWeights();
+    Register();
 }
 
 platform::camera::VirtualCamera* CameraManager::GetCamera(std::string_view name) const {

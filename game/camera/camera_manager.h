@@ -26,7 +26,8 @@ public:
     explicit CameraManager(const CameraManagerDesc& desc) : m_desc(desc) {}
     ~CameraManager() override;
 
-    // The rig of the scene; null once it is destroyed, so nobody waits on a dead rig.
+    // The rig in play: the one enabled last of those still enabled; null once none is,
+    // so nobody waits on a dead or hidden rig.
     static CameraManager* Instance();
 
     // The mixer whose children are the named cameras, the rendering camera, and the child
@@ -46,10 +47,13 @@ public:
     platform::camera::MixingCamera* MixingCamera() const { return m_mixingCamera.Get(); }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    void Register();
     void ResetWeights();
     void StartBlend(platform::camera::VirtualCamera& next, float blendTime);
     void KillBlend();

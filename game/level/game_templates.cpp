@@ -172,12 +172,14 @@ void BuildCameraRig(platform::GameObject& root) {
     });
 
     root.AddComponent<CameraManager>().SetParts(mixer, camera, defaultCamera);
-    root.AddComponent<VibrateManager>();
 }
+
+void BuildVibrations(platform::GameObject& root) { root.AddComponent<VibrateManager>(); }
 
 void RegisterGameTemplates(platform::TemplateRegistry& templates) {
     templates.Register(GameTemplateKeys::Pencil, [](platform::GameObject& root) { BuildPencil(root); });
     templates.Register(GameTemplateKeys::PencilModel, [](platform::GameObject& root) { BuildPencilModel(root); });
+    templates.Register(GameTemplateKeys::Vibrations, [](platform::GameObject& root) { BuildVibrations(root); });
     templates.Register(GameTemplateKeys::Player, [](platform::GameObject& root) { BuildPlayer(root); });
     templates.Register(GameTemplateKeys::CameraRig, [](platform::GameObject& root) { BuildCameraRig(root); });
 }

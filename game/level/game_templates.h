@@ -21,6 +21,7 @@ struct GameTemplateKeys {
     static constexpr const char* PencilModel = "pencil_model";
     static constexpr const char* Player = "player";
     static constexpr const char* CameraRig = "camera_rig";
+    static constexpr const char* Vibrations = "vibrations";
 };
 
 // The cameras of the rig by name.
@@ -44,9 +45,12 @@ void BuildPencilModel(platform::GameObject& root);
 // camera point.
 void BuildPlayer(platform::GameObject& root, const player::PlayerControllerDesc& desc = {});
 // The rig: CameraManager over a mixing camera with "default" and "coloring", the rendering
-// camera tagged "MainCamera" with its brain and the 3D tap raycaster; the vibration
-// manager rides along (one per scene as well).
+// camera tagged "MainCamera" with its brain and the 3D tap raycaster. Every level
+// carries one, so each level starts on the rig's first camera.
 void BuildCameraRig(platform::GameObject& root);
+
+// The vibration manager (one per scene, kept across levels).
+void BuildVibrations(platform::GameObject& root);
 
 // Registers the four templates above under GameTemplateKeys.
 void RegisterGameTemplates(platform::TemplateRegistry& templates);

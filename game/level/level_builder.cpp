@@ -294,6 +294,9 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
 
     BuildTrack(root, desc, frames, length);
 
+    // The level's own camera rig: a fresh one for every level, on its first camera.
+    BuildCameraRig(engine.CreateGameObject(GameTemplateKeys::CameraRig, &root.GetTransform()));
+
     // The sun: from behind the squad's right shoulder, so the track reads bright and
     // the pencils keep a shaded side. Added to the ambient light, the ground comes out
     // close to its own colour.

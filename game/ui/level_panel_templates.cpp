@@ -118,7 +118,7 @@ constexpr glm::vec4 kButtonGreen{0.25f, 0.7f, 0.3f, 1.0f};
 constexpr glm::vec4 kButtonOrange{0.95f, 0.6f, 0.15f, 1.0f};
 constexpr glm::vec4 kButtonGrey{0.45f, 0.45f, 0.5f, 1.0f};
 constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 kCard{0.97f, 0.95f, 0.9f, 1.0f};
+constexpr glm::vec4 kCard{0.16f, 0.2f, 0.32f, 0.95f};  // dark, so the white labels read on it
 
 std::shared_ptr<const platform::anim::AnimatorController> CompletedFxGraph() {
     static const auto graph = [] {

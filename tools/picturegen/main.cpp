@@ -11,7 +11,12 @@
 //   masks/masks_<j>.png the slot masks of three pictures merged into R, G and B
 //   coloring_config.json the pictures' data (ColoringConfig)
 // and the pictures' entries (label "pictures") in CONTENT_DIR/catalogue.json.
+//
+// It also draws the panels' icons (label "icons") into CONTENT_DIR/icons: the key part,
+// the video sign and the pencil case. The key part and the video sign are white on
+// transparent, so the panel's image colour tints them; the pencil case keeps its colours.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +39,7 @@ using namespace tools::masktool;
 
 constexpr int kSize = 256;
 constexpr const char* kLabel = "pictures";
+constexpr const char* kIconLabel = "icons";
 
 struct Shape {
     enum Kind { Ellipse, Rect, Polygon } kind = Rect;
@@ -233,6 +239,85 @@ Drawn Draw(const Picture& picture) {
     return d;
 }
 
+// An icon: layers of shapes drawn in order on a transparent ground, each texel the
+// average of 4x4 samples so the edges come out smooth.
+struct IconLayer {
+    Color Fill;
+    std::vector<Shape> Shapes;
+    std::vector<Shape> Holes;  // cut out of this layer's shapes
+};
+
+struct Icon {
+    std::string Name;
+    int Width, Height;
+    std::vector<IconLayer> Layers;
+};
+
+Image DrawIcon(const Icon& icon) {
+    Image image = Image::Filled(icon.Width, icon.Height, Color{0, 0, 0, 0});
+    constexpr int kSamples = 4;
+    for (int y = 0; y < icon.Height; ++y)
+        for (int x = 0; x < icon.Width; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples;
+                    const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
+                    const IconLayer* top = nullptr;
+                    for (const IconLayer& layer : icon.Layers) {
+                        const auto in = [&](const std::vector<Shape>& shapes) {
+                            return std::any_of(shapes.begin(), shapes.end(), [&](const Shape& s) { return s.Contains(px, py); });
+                        };
+                        if (in(layer.Shapes) && !in(layer.Holes)) top = &layer;
+                    }
+                    if (!top) continue;
+                    r += top->Fill.R;
+                    g += top->Fill.G;
+                    b += top->Fill.B;
+                    a += 1.0f;
+                }
+            if (a == 0.0f) continue;
+            // Colour averaged over the covered samples; coverage becomes alpha.
+            image.Set(x, y, Color{static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
+                                  static_cast<std::uint8_t>(b / a),
+                                  static_cast<std::uint8_t>(std::lround(255.0f * a / (kSamples * kSamples)))});
+        }
+    return image;
+}
+
+std::vector<Icon> Icons() {
+    const Color white{255, 255, 255, 255};
+    const Color shade{190, 190, 190, 255};
+    const Color ink{40, 36, 48, 255};
+    std::vector<Icon> list;
+    list.push_back({"key_part", 128, 128,
+                    {{shade, {Circle(40, 64, 30), Box(58, 52, 120, 76), Box(92, 72, 106, 96), Box(108, 72, 120, 90)},
+                      {Circle(40, 64, 11)}},
+                     {white, {Circle(40, 64, 25), Box(60, 57, 115, 71), Box(96, 70, 102, 91), Box(110, 70, 115, 85)},
+                      {Circle(40, 64, 11)}},
+                     {shade, {Circle(40, 64, 13)}, {Circle(40, 64, 11)}}}});
+    list.push_back({"video_icon", 128, 128,
+                    {{white, {Box(10, 34, 84, 94), Poly({82, 64, 120, 38, 120, 90})}, {}},
+                     {shade, {Poly({34, 50, 34, 78, 58, 64})}, {}}}});
+    // The pencil case: a blue case with three pencils standing in it.
+    const auto pencil = [](float x, Color body) {
+        const Color wood{236, 200, 150, 255};
+        return std::vector<IconLayer>{{body, {Box(x, 60, x + 44, 200)}, {}},
+                                      {wood, {Poly({x, 60, x + 44, 60, x + 22, 14})}, {}},
+                                      {body, {Poly({x + 14, 28, x + 30, 28, x + 22, 14})}, {}}};
+    };
+    Icon pencilCase{"pencil_case", 420, 300, {}};
+    for (const auto& [x, colour] : std::vector<std::pair<float, Color>>{
+             {112, Paint(ColorType::Red)}, {188, Paint(ColorType::Yellow)}, {264, Paint(ColorType::Green)}})
+        for (IconLayer& layer : pencil(x, colour)) pencilCase.Layers.push_back(std::move(layer));
+    pencilCase.Layers.push_back({ink, {Box(56, 128, 364, 288), Circle(56, 140, 12), Circle(364, 140, 12)}, {}});
+    pencilCase.Layers.push_back({Color{52, 101, 196, 255}, {Box(62, 134, 358, 282)}, {}});
+    pencilCase.Layers.push_back({Color{84, 134, 230, 255}, {Box(62, 134, 358, 170)}, {}});
+    pencilCase.Layers.push_back({Color{250, 210, 70, 255}, {Box(190, 176, 230, 204)}, {}});
+    list.push_back(std::move(pencilCase));
+    return list;
+}
+
 std::string Key(const std::string& picture, const std::string& file) { return "Pictures/" + picture + "/" + file; }
 
 bool Save(const std::string& path, const Image& image) {
@@ -244,13 +329,14 @@ bool Save(const std::string& path, const Image& image) {
     return true;
 }
 
-std::string EntryLine(const std::string& key, const std::string& type, const std::string& path) {
-    return "    {\"key\": \"" + key + "\", \"name\": \"" + key + "\", \"labels\": [\"" + kLabel + "\"], \"type\": \"" + type +
+std::string EntryLine(const std::string& key, const std::string& type, const std::string& path,
+                      const char* label = kLabel) {
+    return "    {\"key\": \"" + key + "\", \"name\": \"" + key + "\", \"labels\": [\"" + label + "\"], \"type\": \"" + type +
            "\", \"path\": \"" + path + "\"}";
 }
 
-// Replaces the pictures' lines of the catalogue (one entry per line) and keeps every
-// other line as it is.
+// Replaces the generated lines of the catalogue (one entry per line, labelled
+// "pictures" or "icons") and keeps every other line as it is.
 bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& entries) {
     std::ifstream in(path);
     if (!in) {
@@ -266,7 +352,9 @@ bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& en
         if (isEntry && !afterEntries) {
             inEntries = true;
             ++entryLines;
-            if (line.find("\"labels\": [\"" + std::string(kLabel) + "\"]") != std::string::npos) continue;
+            if (line.find("\"labels\": [\"" + std::string(kLabel) + "\"]") != std::string::npos ||
+                line.find("\"labels\": [\"" + std::string(kIconLabel) + "\"]") != std::string::npos)
+                continue;
             if (!line.empty() && line.back() == ',') line.pop_back();
             kept.push_back(line);
         } else if (inEntries || afterEntries) {
@@ -391,7 +479,15 @@ int main(int argc, char** argv) {
     std::ofstream(root / "coloring_config.json", std::ios::binary | std::ios::trunc) << document.dump(1) << "\n";
     entries.push_back(EntryLine(game::coloring::ColoringConfig::AssetName, "Config", "pictures/coloring_config.json"));
 
+    fs::create_directories(content / "icons");
+    const std::vector<Icon> icons = Icons();
+    for (const Icon& icon : icons) {
+        if (!Save((content / "icons" / (icon.Name + ".png")).string(), DrawIcon(icon))) return 1;
+        entries.push_back(EntryLine(icon.Name, "Sprite", "icons/" + icon.Name + ".png", kIconLabel));
+    }
+
     if (!UpdateCatalogue((content / "catalogue.json").string(), entries)) return 1;
-    std::cout << "picturegen: " << pictures.size() << " pictures written to " << root.string() << "\n";
+    std::cout << "picturegen: " << pictures.size() << " pictures written to " << root.string() << ", " << icons.size()
+              << " icons to " << (content / "icons").string() << "\n";
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -104,11 +105,12 @@ public:
         c.Bind<core::IAnalytics>().FromUnownedInstance(analytics);
         BindSquadServices(c);
         RegisterGameTemplates(engine.GetTemplates());
-        rig = core::InstantiateInjected(c, engine, GameTemplateKeys::CameraRig, nullptr);
+        vibrations = core::InstantiateInjected(c, engine, GameTemplateKeys::Vibrations, nullptr);
     }
 
     // Builds the level from a document and starts it (the player is spawned on the next frame).
-    QuelmoLevelInfo& Load(const std::string& document) {
+    QuelmoLevelInfo& Load(const std::string& document, int steps = 2,
+                          const std::function<void(QuelmoLevelInfo&)>& beforeInitialize = {}) {
         LevelDescResult parsed = ParseLevelDescText(document);
         EXPECT_TRUE(parsed.Level.has_value());
         auto desc = std::make_shared<LevelDesc>(*parsed.Level);
@@ -116,8 +118,9 @@ public:
         auto object = core::InstantiateInjected(c, engine, "test_level", nullptr);
         QuelmoLevelInfo* root = object.Get()->GetComponent<QuelmoLevelInfo>();
         level = root;
+        if (beforeInitialize) beforeInitialize(*root);
         root->Initialize(nullptr);
-        Steps(2);
+        Steps(steps);
         return *root;
     }
 
@@ -148,7 +151,7 @@ public:
     platform::haptics::RecordingHaptics haptics;
     platform::Engine engine;
     platform::di::Container c;
-    platform::Handle<platform::GameObject> rig;
+    platform::Handle<platform::GameObject> vibrations;
     platform::Ref<QuelmoLevelInfo> level;
 };
 

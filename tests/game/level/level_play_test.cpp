@@ -1,6 +1,7 @@
 // Levels played for real: physics meets the squad, the items act on it, the root reports.
 #include <gtest/gtest.h>
 
+#include "game/camera/camera_manager.h"
 #include "game/items/coin_level_item.h"
 #include "game/items/key_level_item.h"
 #include "game/items/pencil_case_item.h"
@@ -48,14 +49,39 @@ TEST_F(LevelPlayTest, AStraightLevelRunsToTheFinishAndCompletesThroughTheColouri
 
 // A rig destroyed before the level starts must not count: the squad waits for a live one.
 TEST_F(LevelPlayTest, TheSquadWaitsForALiveCameraRig) {
-    engine.DestroyImmediate(*rig.Get());
-    QuelmoLevelInfo& level = Load(Doc(""));
+    // The level's own rig goes before the level starts looking for one.
+    QuelmoLevelInfo& level = Load(Doc(""), 0, [&](QuelmoLevelInfo& root) {
+        platform::Transform* own = root.GetTransform().Find(GameTemplateKeys::CameraRig);
+        ASSERT_NE(own, nullptr);
+        engine.DestroyImmediate(own->GetGameObject());
+    });
     Steps(5);
     EXPECT_EQ(level.Player(), nullptr);
-    rig = core::InstantiateInjected(c, engine, GameTemplateKeys::CameraRig, nullptr);
+    core::InstantiateInjected(c, engine, GameTemplateKeys::CameraRig, nullptr);
     Steps(2);
     ASSERT_NE(level.Player(), nullptr);
     EXPECT_EQ(level.Player()->Pencils().TotalCount(), 3u);
+}
+
+// Each level brings its own rig: after a level that ended on the colouring camera the
+// next level's squad is followed by the default camera again.
+TEST_F(LevelPlayTest, EveryLevelStartsOnItsRigsFirstCamera) {
+    QuelmoLevelInfo& first = Load(Doc(""));
+    ASSERT_NE(CameraManager::Instance(), nullptr);
+    CameraManager::Instance()->SetCurrentCamera(CameraNames::Coloring, 0.0f);
+    ASSERT_EQ(CameraManager::Instance()->CurrentVirtualCamera()->GetGameObject().Name(), CameraNames::Coloring);
+    engine.DestroyImmediate(first.GetGameObject());
+    EXPECT_EQ(CameraManager::Instance(), nullptr);
+
+    QuelmoLevelInfo& second = Load(Doc(""));
+    ASSERT_NE(second.Player(), nullptr);
+    CameraManager* rig = CameraManager::Instance();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_TRUE(rig->GetTransform().IsChildOf(second.GetTransform()));
+    platform::camera::VirtualCamera* current = rig->CurrentVirtualCamera();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetGameObject().Name(), CameraNames::Default);
+    EXPECT_NE(current->Follow().Get(), nullptr);
 }
 
 TEST_F(LevelPlayTest, ThePencilsStateDecidesWhatAColliderDoesToIt) {
