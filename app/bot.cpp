@@ -92,7 +92,8 @@ struct Span {
 
 }  // namespace
 
-Bot::Bot(GameApp& game, BotOptions options) : m_game(game), m_engine(game.Engine()), m_options(options) {}
+Bot::Bot(GameApp& game, BotOptions options)
+    : m_game(game), m_engine(game.Engine()), m_options(options), m_trace(std::getenv("PS_BOT_TRACE") != nullptr) {}
 
 Bot::~Bot() {
     if (!m_ads) return;
@@ -385,7 +386,7 @@ void Bot::Steer() {
 
     // Drag the finger so the squad's target moves to `best` (the steering rule damps
     // drags far from the centre; the next frame corrects what this one missed).
-    if (std::getenv("PS_BOT_TRACE") && m_engine.GetTime().FrameCount() % 20 == 0)
+    if (m_trace && m_engine.GetTime().FrameCount() % 20 == 0)
         std::fprintf(stderr, "z %.2f x %.2f target %.2f best %.2f pencils %zu obstacles %zu loose %zu walls %.2f %.2f off %.2f %.2f\n",
                      origin.z, origin.x, target, best, player->Pencils().TotalCount(), obstacles.size(), pencils.size(),
                      leftWall, rightWall, minOffset, maxOffset);

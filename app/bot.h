@@ -78,6 +78,7 @@ private:
     GameApp& m_game;
     platform::Engine& m_engine;
     BotOptions m_options;
+    bool m_trace = false;  // PS_BOT_TRACE set: a steering line every 20 frames on stderr
     std::vector<BotLevelResult> m_results;
 
     // The level being watched.

@@ -51,7 +51,8 @@ GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
     m_assets = std::make_unique<platform::assets::AssetStore>();
     m_localization = std::make_unique<platform::l10n::Localization>();
     m_project = std::make_unique<core::ProjectContext>(*m_engine);
-    m_render = std::make_unique<platform::RenderSystem>(*m_engine, std::make_shared<platform::NullRenderBackend>());
+    // No backend until a window sets one: a headless frame walks no scene for drawing.
+    m_render = std::make_unique<platform::RenderSystem>(*m_engine);
 }
 
 GameApp::~GameApp() {

@@ -57,7 +57,7 @@ public:
     core::ProjectContext& Project() { return *m_project; }
     platform::prefs::FilePreferences& Preferences() { return *m_preferences; }
     platform::assets::AssetStore& Assets() { return *m_assets; }
-    // Draws each frame; the null backend until a window sets its own.
+    // Draws each frame through the backend a window sets (none headless).
     platform::RenderSystem& Render() { return *m_render; }
     // The level templates registered from content at Start, in catalogue order.
     const std::vector<std::string>& LevelIds() const { return m_levelIds; }

@@ -211,7 +211,12 @@ int RunWindow(Arguments args) {
     // The cameras' scenes through OpenGL, under the canvases.
     auto scene = std::make_shared<platform::sdl::GlRenderBackend>();
     scene->Attach(window);
-    platform::RenderSystem renderSystem(game.Engine(), scene);
+    game.Render().SetBackend(scene);
+    // The backend's GL objects need the window's context: it is let go before the window.
+    struct DetachScene {
+        platform::RenderSystem& Render;
+        ~DetachScene() { Render.SetBackend(nullptr); }
+    } detachScene{game.Render()};
 
     platform::sdl::WindowRunOptions run;
     run.MaxFrames = args.MaxFrames;

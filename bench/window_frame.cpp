@@ -156,7 +156,11 @@ void BM_WindowLevelFrame(benchmark::State& state) {
         runner.SetSprites(&sprites);
         auto backend = std::make_shared<sdl::GlRenderBackend>();
         backend->Attach(runner);
-        RenderSystem renders(game.Engine(), backend);
+        game.Render().SetBackend(backend);
+        struct DetachScene {
+            RenderSystem& Render;
+            ~DetachScene() { Render.SetBackend(nullptr); }
+        } detachScene{game.Render()};
         app::BotOptions botOptions;
         botOptions.Levels = 1;
         app::Bot bot(game, botOptions);

@@ -22,14 +22,13 @@ namespace {
 struct WindowGame {
     explicit WindowGame(app::GameOptions options) : Game(std::move(options)), Window(Game.Engine()) {}
     ~WindowGame() {
-        Renders.reset();
+        Game.Render().SetBackend(nullptr);  // the backend's GL objects go before the window
         Sprites.reset();
     }
     app::GameApp Game;
     platform::sdl::WindowRunner Window;
     std::optional<platform::sdl::AssetSprites> Sprites;
     std::shared_ptr<platform::sdl::GlRenderBackend> Backend;
-    std::optional<platform::RenderSystem> Renders;
 };
 
 void BM_WindowStartupToFirstFrame(benchmark::State& state) {
@@ -54,7 +53,7 @@ void BM_WindowStartupToFirstFrame(benchmark::State& state) {
         run->Window.SetSprites(&*run->Sprites);
         run->Backend = std::make_shared<platform::sdl::GlRenderBackend>();
         run->Backend->Attach(run->Window);
-        run->Renders.emplace(run->Game.Engine(), run->Backend);
+        run->Game.Render().SetBackend(run->Backend);
         run->Window.PollEvents();
         run->Game.Step();
         run->Window.Render();

@@ -14,6 +14,12 @@
 
 namespace game {
 
+// The cameras of the rig by name.
+struct CameraNames {
+    static constexpr const char* Default = "default";
+    static constexpr const char* Coloring = "coloring";
+};
+
 struct CameraManagerDesc {
     float DefaultFov = 40.0f;
     float FovForEachPencil = 0.5f;

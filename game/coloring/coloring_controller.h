@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -17,6 +18,7 @@
 #include "game/coloring/i_coloring_controller.h"
 #include "game/coloring/throwing_settings.h"
 #include "game/configs/color_type.h"
+#include "game/pencil/pencil_layers.h"
 #include "platform/engine/engine.h"
 
 namespace core {
@@ -53,7 +55,7 @@ struct ColoringControllerDesc {
 
 class ColoringController final : public IColoringController, public core::IInjectableComponent {
 public:
-    static constexpr const char* PencilCaseLayer = "PencilCase";
+    static constexpr std::string_view PencilCaseLayer = pencil::PencilLayers::PencilCaseLayer;
     static constexpr const char* HitSound = "hit_coin";
     static constexpr float kPencilCaseRayLength = 1000.0f;
 

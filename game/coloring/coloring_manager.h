@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ui/injected_template.h"
+#include "game/camera/camera_manager.h"
 #include "game/coloring/i_coloring_manager.h"
 #include "game/coloring/picture_template.h"
 #include "game/coloring/throwing_settings.h"
@@ -62,7 +63,7 @@ class ColoringManager : public platform::Component, public IColoringManager, pub
 public:
     enum class Mode { Default = 0, PencilGun = 1 };
     using ThrowingSettings = coloring::ThrowingSettings;
-    static constexpr const char* CameraName = "coloring";
+    static constexpr const char* CameraName = CameraNames::Coloring;
 
     explicit ColoringManager(ColoringManagerDesc desc = {});
 

@@ -27,7 +27,7 @@ namespace {
 // The pictures' settings are written by the picture generator next to the pictures, so
 // they come from the asset store rather than from the settings resource.
 void BindColoringConfig(platform::di::Container& container) {
-    constexpr const char* ColoringConfigAsset = GameConfigsInstaller::ColoringConfigAsset;
+    constexpr const char* ColoringConfigAsset = coloring::ColoringConfig::AssetName;
     auto* store = container.TryResolve<platform::assets::AssetStore>();
     if (!store) return;
     const platform::assets::CatalogueEntry* entry = store->Find(ColoringConfigAsset);

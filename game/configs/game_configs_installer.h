@@ -17,8 +17,6 @@ namespace game {
 class GameConfigsInstaller final : public platform::di::Installer {
 public:
     static constexpr const char* ResourceName = "GameConfigs";
-    // The catalogue entry of the pictures' settings (ColoringConfig).
-    static constexpr const char* ColoringConfigAsset = "coloring_config";
 
     // Reads the resource through the container's platform::resources::Resources.
     GameConfigsInstaller() = default;

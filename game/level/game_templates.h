@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/camera/camera_manager.h"
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
 
@@ -24,11 +25,6 @@ struct GameTemplateKeys {
     static constexpr const char* Vibrations = "vibrations";
 };
 
-// The cameras of the rig by name.
-struct CameraNames {
-    static constexpr const char* Default = "default";
-    static constexpr const char* Coloring = "coloring";
-};
 
 // The pencil's editor values: drawing time, the fall off a border.
 pencil::PencilDesc DefaultPencilDesc();

@@ -89,8 +89,6 @@ class TrackFrames {
 public:
     explicit TrackFrames(const platform::spline::SplineContainer* spline) : m_spline(spline) {}
 
-    float Length(float authored) const { return m_spline ? m_spline->GetLength() : authored; }
-
     TrackFrame At(float distance) const {
         TrackFrame frame;
         if (!m_spline) {
@@ -210,7 +208,7 @@ void BuildEpic(platform::GameObject& parent, const LevelItemDesc& item, const Tr
     epic.SetParts(&modelRoot.GetTransform(), &placeholder);
 }
 
-void BuildColoring(platform::GameObject& root, QuelmoLevelInfoDesc& levelDesc, const LevelDesc& desc,
+void BuildColoring(platform::GameObject& root, QuelmoLevelInfo& level, const LevelDesc& desc,
                    const TrackFrames& frames, float length) {
     platform::Engine& engine = root.GetEngine();
     const TrackFrame pictureFrame = frames.At(length + kPictureOffset);
@@ -224,13 +222,15 @@ void BuildColoring(platform::GameObject& root, QuelmoLevelInfoDesc& levelDesc, c
     winFx.Main().PlayOnAwake = false;
     // Throws are cast from the rig's camera (the manager's own camera is left empty).
     manager.SetParts(&pictureRoot.GetTransform(), nullptr, &winFx);
-    root.GetComponent<QuelmoLevelInfo>()->SetColoringManager(&manager);
-    (void)levelDesc;
+    level.SetColoringManager(&manager);
 
     if (!desc.PencilCase) return;
     auto& pencilCase = Place(root, LevelBuilderNames::PencilCase, pictureFrame, desc.TrackWidth * 0.5f - 1.0f);
     auto& moving = engine.CreateGameObject("moving_root", &pencilCase.GetTransform());
     auto& animation = engine.CreateGameObject("case", &moving.GetTransform());
+    // On its own layer, so a press on the case is told from a throw at the picture.
+    if (const int layer = engine.GetLayers().NameToLayer(pencil::PencilLayers::PencilCaseLayer); layer >= 0)
+        animation.SetLayer(layer);
     auto& caseBox = animation.AddComponent<platform::physics::BoxCollider>();
     caseBox.Size = glm::vec3(1.2f, 0.5f, 0.6f);
     caseBox.Center = glm::vec3(0.0f, 0.25f, 0.0f);
@@ -272,8 +272,7 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
         curve = &track.AddComponent<SplineTrackCurve>();
     }
     const TrackFrames frames(spline);
-    // A curved track is as long as its curve; the authored length stays the finish line
-    // when the curve is shorter than it.
+    // The finish line lies at the authored length, measured along the curve on a curved track.
     const float length = desc.TrackLength;
 
     QuelmoLevelInfoDesc levelDesc;
@@ -322,8 +321,7 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
     auto& line = engine.CreateGameObject("finish_line", &finish.GetTransform());
     AddMesh(line, platform::meshes::Box(glm::vec3(desc.TrackWidth, 0.02f, 0.5f)), FinishMaterial());
 
-    if (desc.Coloring) BuildColoring(root, levelDesc, desc, frames, length);
-    (void)level;
+    if (desc.Coloring) BuildColoring(root, level, desc, frames, length);
 }
 
 std::vector<std::string> RegisterLevelTemplates(platform::TemplateRegistry& templates,

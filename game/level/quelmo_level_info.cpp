@@ -22,6 +22,7 @@
 #include "game/player/player_controller.h"
 #include "game/progress/game_data_model.h"
 #include "game/progress/temporary_reward.h"
+#include "game/ui/level_panel_audio.h"
 #include "game/ui/level_panels.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "gamecore/states/session_args.h"
@@ -37,10 +38,7 @@
 namespace game {
 
 namespace {
-constexpr const char* kMusic = "music";
-constexpr float kMusicFade = 0.5f;
 constexpr float kFinishMoveTime = 0.2f;
-constexpr const char* kColoringCamera = "coloring";
 constexpr const char* kCompletedTwice = "Something try to complete level again. ";
 }  // namespace
 
@@ -70,7 +68,7 @@ gamecore::SessionArgs* QuelmoLevelInfo::Session() const {
 void QuelmoLevelInfo::Initialize(std::shared_ptr<gamecore::LevelConfig> config) {
     gamecore::LevelInfo::Initialize(std::move(config));
     m_initialized = true;
-    if (m_audio) m_audio->PlayMusic(kMusic, kMusicFade);
+    if (m_audio) m_audio->PlayMusic(kLevelMusic, kLevelMusicFade);
 
     gamecore::SessionArgs* session = Session();
     if (session)
@@ -248,7 +246,7 @@ void QuelmoLevelInfo::StartColoring() {
         QuelmoLevelInfo* level = self.Get();
         if (!level || level->m_isLevelCompleted) return;
         if (CameraManager* rig = CameraManager::Instance())
-            rig->SetCurrentCamera(kColoringCamera, level->m_desc.ChangeCameraTime, nullptr);
+            rig->SetCurrentCamera(CameraNames::Coloring, level->m_desc.ChangeCameraTime, nullptr);
         ColoringManager* manager = level->m_coloringManager.Get();
         player::PlayerController* squad = level->Player();
         if (!manager || !squad) {
@@ -395,13 +393,6 @@ std::vector<pencil::Pencil*> QuelmoLevelInfo::ScenePencils() const {
     std::vector<pencil::Pencil*> out;
     for (const auto& ref : m_scenePencils)
         if (auto* p = ref.Get()) out.push_back(p);
-    return out;
-}
-
-std::vector<LevelItem*> QuelmoLevelInfo::LevelItems() const {
-    std::vector<LevelItem*> out;
-    for (const auto& ref : m_levelItems)
-        if (auto* item = ref.Get()) out.push_back(item);
     return out;
 }
 

@@ -134,7 +134,6 @@ public:
     bool IsLevelCompleted() const { return m_isLevelCompleted; }
     int StartPencilsCount() const { return m_startPecilsCount; }
     std::vector<pencil::Pencil*> ScenePencils() const;
-    std::vector<LevelItem*> LevelItems() const;
     // The session record of the level flow (null without the flow's data model).
     gamecore::SessionArgs* Session() const;
 

@@ -325,9 +325,8 @@ void Pencil::Update() {
     if (m_currentState != State::PlayerActive && m_currentState != State::Broken) return;
     PencilModel* model = GetPencilModel();
     if (!model) return;
-    const auto trails = model->Trails();
-    if (!trails.empty())
-        trails.front()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    if (platform::Transform* trail = model->FirstTrail())
+        trail->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
 }
 
 }  // namespace game::pencil

@@ -103,7 +103,6 @@ public:
     float CurrentDrawingTime() const { return m_currentDrawingTime; }
     bool IsCollidedWithBorder() const { return m_isCollidedWithBorder; }
     glm::vec3 BrokenVector() const { return m_brokenVector; }
-    glm::vec3 BrokenTorque() const { return m_brokenTorque; }
     bool IsDrawing() const;
     player::PlayerController* GetPlayerController() const { return m_playerController.Get(); }
     const Effects& RecordedEffects() const { return m_effects; }

@@ -21,6 +21,7 @@ void EnsureLayer(platform::LayerTable& layers, std::string_view name) {
 void PencilLayers::Ensure(platform::LayerTable& layers) {
     EnsureLayer(layers, PencilLayer);
     EnsureLayer(layers, ObstacleLayer);
+    EnsureLayer(layers, PencilCaseLayer);
 }
 
 }  // namespace game::pencil

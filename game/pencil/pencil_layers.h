@@ -12,10 +12,12 @@ namespace game::pencil {
 struct PencilLayers {
     static constexpr std::string_view PencilLayer = "Pencil";
     static constexpr std::string_view ObstacleLayer = "Obstacle";
+    // The pencil case's body: a press on it opens its offer instead of throwing a pencil.
+    static constexpr std::string_view PencilCaseLayer = "PencilCase";
     static constexpr std::string_view PencilTag = "Pencil";
     static constexpr std::string_view BordersTag = "Borders";
 
-    // Names the two layers at free slots (from 8 up) when the table lacks them.
+    // Names the three layers at free slots (from 8 up) when the table lacks them.
     static void Ensure(platform::LayerTable& layers);
 };
 

@@ -20,6 +20,12 @@ std::vector<platform::Transform*> PencilModel::Trails() const {
     return out;
 }
 
+platform::Transform* PencilModel::FirstTrail() const {
+    for (const auto& handle : m_trails)
+        if (auto* go = handle.Get()) return &go->GetTransform();
+    return nullptr;
+}
+
 void PencilModel::SetRenderers(std::vector<platform::SkinnedMeshRenderer*> renderers) {
     m_renderers.clear();
     for (auto* r : renderers)

@@ -29,6 +29,8 @@ public:
     // Objects carrying the trails (a TrailRenderer each, when drawn); the first one is
     // laid flat on the ground while drawing.
     void SetTrails(std::vector<platform::Transform*> trails);
+    // The first trail's transform, or null (read every frame, so no list is built).
+    platform::Transform* FirstTrail() const;
     std::vector<platform::Transform*> Trails() const;
     void SetRenderers(std::vector<platform::SkinnedMeshRenderer*> renderers);
     std::vector<platform::SkinnedMeshRenderer*> Renderers() const;

@@ -58,7 +58,6 @@ public:
     int CurrentItemsCount() const { return m_currentItemsCount; }
     int MaxItemsCount() const { return m_desc.ItemsCount; }
     bool IsActiveLayer() const { return m_isActiveLayer; }
-    glm::quat CurrentAngle() const { return m_currentAngle; }
 
 protected:
     bool CloneInto(platform::GameObject& target) const override;

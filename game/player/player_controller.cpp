@@ -329,7 +329,8 @@ void PlayerController::CalculateTargetX(float dx) {
 void PlayerController::Tilt(float currentX) {
     float d = std::clamp(std::abs(m_targetX - currentX) * m_desc.UnitToAngle, 0.0f, m_desc.MaxAngle);
     if (m_targetX < currentX) d = -d;
-    for (PencilsLayout* layout : Layouts()) layout->SetAngle(d);
+    for (const auto& ref : m_layouts)  // every frame: no copy of the row list
+        if (PencilsLayout* layout = ref.Get()) layout->SetAngle(d);
 }
 
 }  // namespace game::player

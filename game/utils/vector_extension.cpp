@@ -1,14 +1,12 @@
 #include "game/utils/vector_extension.h"
 
-#include <algorithm>
-
+#include "core/utils/vector_extension.h"
 #include "platform/text/format.h"
 
 namespace game {
 
 glm::vec3 VectorExtension::GetBezierCurvePoint(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return glm::mix(glm::mix(p0, p1, t), glm::mix(p1, p2, t), t);
+    return core::VectorExtension::GetBezierCurvePoint(p0, p1, p2, t);
 }
 
 std::string VectorExtension::ToFullString(const glm::vec3& vector, std::string_view name) {

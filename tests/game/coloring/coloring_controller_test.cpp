@@ -104,8 +104,9 @@ TEST_F(ColoringControllerTest, HoldingThrowsOnAfterHalfASecondTenTimesASecond) {
 }
 
 TEST_F(ColoringControllerTest, PressesOnThePencilCaseOrBesideThePictureThrowNothing) {
-    const int layer = 21;
-    ASSERT_TRUE(engine.GetLayers().AddLayer(layer, "PencilCase"));
+    // The game names the pencil case's layer with its other layers.
+    const int layer = engine.GetLayers().NameToLayer("PencilCase");
+    ASSERT_GE(layer, 0);
     Activated({ColorType::Red, ColorType::Red});
     auto& pencilCase = engine.CreateGameObject("pencil_case");
     pencilCase.SetLayer(layer);

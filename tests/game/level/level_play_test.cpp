@@ -7,9 +7,11 @@
 #include "game/items/pencil_case_item.h"
 #include "game/level/level_fixture.h"
 #include "game/pencil/pencil.h"
+#include "game/pencil/pencil_layers.h"
 #include "game/player/pencils_layout.h"
 #include "gamecore/states/session_args.h"
 #include "platform/log/log.h"
+#include "platform/physics/collider.h"
 
 namespace game::test {
 namespace {
@@ -232,6 +234,18 @@ TEST_F(LevelPlayTest, ThePencilCaseHandsOutItsPencilsOverItsTime) {
     Steps(1, 0.3f);
     EXPECT_EQ(Player().Pencils().TotalCount() - before, 20u);
     EXPECT_TRUE(done);
+}
+
+// A press on the case must be told from a throw at the picture: its body is on the
+// case's own layer.
+TEST_F(LevelPlayTest, ThePencilCasesBodyIsOnItsOwnLayer) {
+    QuelmoLevelInfo& level = Load(Doc("", R"(, "pencilCase": true)"));
+    ASSERT_NE(level.PencilCase(), nullptr);
+    const int layer = engine.GetLayers().NameToLayer(pencil::PencilLayers::PencilCaseLayer);
+    ASSERT_GE(layer, 0);
+    auto colliders = level.PencilCase()->GetGameObject().GetComponentsInChildren<platform::physics::Collider>(true);
+    ASSERT_FALSE(colliders.empty());
+    for (platform::physics::Collider* collider : colliders) EXPECT_EQ(collider->GetGameObject().Layer(), layer);
 }
 
 TEST_F(LevelPlayTest, AnEmptyPencilCaseCompletesAtOnce) {

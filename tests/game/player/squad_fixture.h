@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/contracts/i_audio_manager.h"
 #include "core/ui/injected_template.h"
 #include "game/pencil/pencil.h"
 #include "game/pencil/pencil_haptics.h"
@@ -25,6 +24,7 @@
 #include "game/player/squad_settings.h"
 #include "platform/di/container.h"
 #include "platform/engine/engine.h"
+#include "support/recording_audio.h"
 
 namespace game::test {
 
@@ -73,41 +73,7 @@ public:
     glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-// Records the sounds played; everything else is silent.
-class FakeAudio final : public core::IAudioManager {
-public:
-    void PlaySound(const std::string& name, float, float, const std::string&, StopCallback, StartedCallback) override {
-        Sounds.push_back(name);
-    }
-    void StopSound(const std::string&) override {}
-    void PlayMusic(const std::string&, float, const std::string&, StopCallback, StartedCallback) override {}
-    void StopMusic() override {}
-    void ChangeVolumeMusic(float, float) override {}
-    platform::audio::AudioSource* GetSourceSound(const std::string&) override { return nullptr; }
-    platform::audio::AudioSource* GetSourceMusic() override { return nullptr; }
-    bool IsPlayingSound(const std::string&) override { return false; }
-    bool IsPlayingMusic() override { return false; }
-    bool IsSoundActive() const override { return true; }
-    void SetIsSoundActive(bool) override {}
-    bool IsMusicActive() const override { return true; }
-    void SetIsMusicActive(bool) override {}
-    void PauseSound(const std::string&) override {}
-    void ResumeSound(const std::string&) override {}
-    void PauseMusic() override {}
-    void ResumeMusic() override {}
-    void StopGroup(const std::string&) override {}
-    void PlayGroup(const std::string&) override {}
-    void PauseGroup(const std::string&) override {}
-    void ResumePlayGroup(const std::string&) override {}
-    void ChangeVolumeGroup(const std::string&, float, float) override {}
-    float GetClipLength(const std::string&) override { return 0.0f; }
-    std::vector<std::string> Sounds;
-    size_t Count(const std::string& name) const {
-        size_t n = 0;
-        for (const auto& s : Sounds) n += s == name;
-        return n;
-    }
-};
+using FakeAudio = ::test::RecordingAudio;
 
 class SquadFixture : public ::testing::Test, public player::PencilsHost {
 public:

@@ -15,7 +15,6 @@
 #include "core/contracts/analytics_event.h"
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_analytics.h"
-#include "core/contracts/i_audio_manager.h"
 #include "core/modules/user/user.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
@@ -35,6 +34,7 @@
 #include "platform/l10n/localization.h"
 #include "platform/ui/button.h"
 #include "support/memory_preferences.h"
+#include "support/recording_audio.h"
 
 namespace game::panels_test {
 
@@ -109,39 +109,7 @@ private:
     std::vector<Filler> m_fillers;
 };
 
-// Records the music calls and keeps the two switches.
-class FakeAudio final : public core::IAudioManager {
-public:
-    void PlaySound(const std::string&, float, float, const std::string&, StopCallback, StartedCallback) override {}
-    void StopSound(const std::string&) override {}
-    void PlayMusic(const std::string& name, float fade, const std::string&, StopCallback, StartedCallback) override {
-        Calls.push_back("play " + name + " " + std::to_string(fade).substr(0, 3));
-    }
-    void StopMusic() override { Calls.push_back("stop"); }
-    void ChangeVolumeMusic(float, float) override {}
-    platform::audio::AudioSource* GetSourceSound(const std::string&) override { return nullptr; }
-    platform::audio::AudioSource* GetSourceMusic() override { return nullptr; }
-    bool IsPlayingSound(const std::string&) override { return false; }
-    bool IsPlayingMusic() override { return false; }
-    bool IsSoundActive() const override { return SoundActive; }
-    void SetIsSoundActive(bool value) override { SoundActive = value; }
-    bool IsMusicActive() const override { return MusicActive; }
-    void SetIsMusicActive(bool value) override { MusicActive = value; }
-    void PauseSound(const std::string&) override {}
-    void ResumeSound(const std::string&) override {}
-    void PauseMusic() override {}
-    void ResumeMusic() override {}
-    void StopGroup(const std::string&) override {}
-    void PlayGroup(const std::string&) override {}
-    void PauseGroup(const std::string&) override {}
-    void ResumePlayGroup(const std::string&) override {}
-    void ChangeVolumeGroup(const std::string&, float, float) override {}
-    float GetClipLength(const std::string&) override { return 0.0f; }
-
-    std::vector<std::string> Calls;
-    bool SoundActive = true;
-    bool MusicActive = true;
-};
+using FakeAudio = ::test::RecordingAudio;
 
 // The first object of that name in the tree (inactive ones included).
 inline platform::GameObject* FindInTree(platform::GameObject& root, std::string_view name) {
