@@ -4,16 +4,6 @@
 namespace platform::sdl::test {
 namespace {
 
-void PushKey(SDL_Keycode key) {
-    for (bool down : {true, false}) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.sym = key;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
-}
-
 TEST_F(WindowTest, DebugPanelTogglesWithItsKeysAndDrawsTheOptions) {
     auto& options = debug::DebugOptions::Instance();
     bool flag = false;
@@ -40,38 +30,17 @@ TEST_F(WindowTest, DebugPanelTogglesWithItsKeysAndDrawsTheOptions) {
     };
     EXPECT_EQ(litPixels(), 0);
 
-    PushKey(SDLK_F1);
+    PushKeyPress(SDLK_F1);
     Frame();
     Frame();
     EXPECT_TRUE(runner->Panel().IsVisible());
     EXPECT_GT(litPixels(), 100);  // the panel's window in the top-left corner
 
-    PushKey(SDLK_BACKQUOTE);
+    PushKeyPress(SDLK_BACKQUOTE);
     Frame();
     EXPECT_FALSE(runner->Panel().IsVisible());
     EXPECT_EQ(litPixels(), 0);
     options.Remove(token);
-}
-
-void PushClick(uint32_t window, int x, int y) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.windowID = window;
-    move.motion.x = x;
-    move.motion.y = y;
-    SDL_PushEvent(&move);
-}
-
-void PushButton(uint32_t window, bool down, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = window;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
 }
 
 // An action may change the registry it is listed in (here it removes its own group):
@@ -92,12 +61,12 @@ TEST_F(WindowTest, DebugPanelActionsMayChangeTheOptionsTheyComeFrom) {
     const int x = 26, y = 68;
     // The panel reads the pointer from SDL's own state, so the pointer really moves there.
     SDL_WarpMouseInWindow(runner->GetWindow().Handle(), x, y);
-    PushClick(id, x, y);
+    PushMotion(id, x, y, false);
     Frame();
     Frame();
-    PushButton(id, true, x, y);
+    PushMouseButton(id, true, x, y);
     Frame();
-    PushButton(id, false, x, y);
+    PushMouseButton(id, false, x, y);
     Frame();
     Frame();
     EXPECT_EQ(runs, 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <glm/glm.hpp>
 
 #include "platform/engine/engine.h"
@@ -16,6 +17,43 @@
 #include "support/temp_dir.h"
 
 namespace platform::sdl::test {
+
+// Events as SDL delivers them from the mouse and the keyboard, queued for the next frame.
+inline void PushMouseButton(uint32_t window, bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+inline void PushMotion(uint32_t window, int x, int y, bool leftHeld) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+    SDL_PushEvent(&e);
+}
+
+inline void PushKey(bool down, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+// A key pressed and released.
+inline void PushKeyPress(SDL_Keycode key) {
+    PushKey(true, key);
+    PushKey(false, key);
+}
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -12,36 +12,6 @@
 namespace platform::sdl::test {
 namespace {
 
-void PushMouseButton(uint32_t window, bool down, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = window;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
-
-void PushMotion(uint32_t window, int x, int y, bool leftHeld) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = window;
-    e.motion.x = x;
-    e.motion.y = y;
-    e.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
-    SDL_PushEvent(&e);
-}
-
-void PushKey(bool down, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
 TEST_F(WindowTest, OpensPortraitAndTheScreenFollows) {
     EXPECT_EQ(runner->GetWindow().DrawableSize(), glm::ivec2(kWidth, kHeight));
     EXPECT_EQ(engine.GetScreen().Width(), kWidth);
