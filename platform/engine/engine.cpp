@@ -70,7 +70,6 @@ Engine::~Engine() {
 }
 
 void Engine::DestroyAllObjects() {
-    m_shuttingDown = true;
     m_pendingAwake.clear();
     m_scenes->DestroyAll();
     // OnDestroy may have made new objects; give them a few rounds, then drop the rest.

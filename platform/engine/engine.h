@@ -201,7 +201,6 @@ private:
     bool m_atSafePoint = false;  // inside Step but with no gameplay callback on the stack
     bool m_paused = false;
     bool m_quitRequested = false;
-    bool m_shuttingDown = false;
 };
 
 namespace detail {

@@ -117,7 +117,7 @@ TexturePtr GlRenderBackend::ReadPixels() {
 }
 
 void GlRenderBackend::Attach(WindowRunner& runner) {
-    runner.SceneLayers = [this](std::vector<SceneFrame>& frames) { frames = m_finished; };
+    runner.SceneLayers = [this]() -> const std::vector<SceneFrame>& { return m_finished; };
     PixelReader = [&runner](int& width, int& height) -> std::vector<uint8_t> {
         if (!runner.IsReady()) return {};
         runner.Render();

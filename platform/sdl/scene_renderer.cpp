@@ -462,10 +462,7 @@ void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
     DrawRibbons(frame);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    // Back to front by the distance of each object's origin from the camera.
-    auto depth = [&](const MeshDraw* d) { return (frame.View * d->Model[3]).z; };
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [&](const MeshDraw* a, const MeshDraw* b) { return depth(a) < depth(b); });
+    // In the frame's order: the render list already sorts them by queue, then back to front.
     for (const MeshDraw* draw : transparent) DrawMesh(*draw, frame);
     // A picture's regions are picture-sized quads, clear outside their region: they blend
     // over the line art and over each other.

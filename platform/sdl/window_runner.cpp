@@ -56,10 +56,9 @@ void WindowRunner::Render() {
     m_window->MakeCurrent();
     const glm::ivec2 size = m_window->DrawableSize();
     if (SceneLayers) {
-        std::vector<SceneFrame> frames;
-        SceneLayers(frames);
-        if (frames.empty()) frames.emplace_back();
-        m_scene->Render(frames, size);
+        const std::vector<SceneFrame>& frames = SceneLayers();
+        if (frames.empty()) m_scene->Render(SceneFrame{}, size);
+        else m_scene->Render(frames, size);
     } else {
         SceneFrame frame;
         if (SceneSource) SceneSource(frame);

@@ -57,9 +57,10 @@ public:
 
     // Fills the scene of each frame (tests, tools). Called after the Step.
     std::function<void(SceneFrame&)> SceneSource;
-    // Fills one frame per camera, drawn in order (the render backend's frames);
-    // used instead of SceneSource when set. No frame: the sky alone.
-    std::function<void(std::vector<SceneFrame>&)> SceneLayers;
+    // The frames to draw, one per camera in order (the render backend's own, read in
+    // place: nothing is copied per frame); used instead of SceneSource when set. No
+    // frame: the sky alone.
+    std::function<const std::vector<SceneFrame>&()> SceneLayers;
     void SetSprites(ISpriteSource* sprites) { m_canvas->SetSprites(sprites); }
 
     // Reads every pending event; false once the window was asked to close.
