@@ -5,34 +5,35 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include <span>
 
 #include "platform/log/log.h"
+#include "platform/render/stb_image_impl.h"
+#include "platform/render/texture2d.h"
 #include "platform/sdl/gl.h"
 
 namespace platform::sdl {
 
+// Decoding goes through the platform's one image library, with the texture's size limit
+// checked from the header before any pixel is decoded.
 std::optional<TextureData> DecodeImageBytes(const std::string& bytes, const std::string& what) {
-    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) {
-        Log::Error(Str("The image '", what, "' is empty or too large"));
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    int w = 0, h = 0;
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX) || !detail::ImageInfo(data, w, h)) {
+        Log::Error(Str("The image '", what, "' is empty, too large or not an image"));
         return std::nullopt;
     }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w, &h,
-                                            &channels, 4);
-    if (!pixels) {
-        Log::Error(Str("The image '", what, "' cannot be decoded: ", stbi_failure_reason()));
+    if (w <= 0 || h <= 0 || w > Texture2D::kMaxSize || h > Texture2D::kMaxSize) {
+        Log::Error(Str("The image '", what, "' is ", w, "x", h, ", larger than ", Texture2D::kMaxSize, " a side"));
         return std::nullopt;
     }
-    TextureData t = TextureData::FromTopDownRgba(w, h, pixels);
-    stbi_image_free(pixels);
-    return t;
+    std::string error;
+    const std::vector<uint8_t> pixels = detail::DecodeRgba(data, w, h, error);
+    if (pixels.empty()) {
+        Log::Error(Str("The image '", what, "' cannot be decoded: ", error));
+        return std::nullopt;
+    }
+    return TextureData::FromTopDownRgba(w, h, pixels.data());
 }
 
 std::optional<TextureData> DecodeImageFile(const std::string& path) {
@@ -66,7 +67,9 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    const std::vector<uint8_t> png = detail::EncodePngRgba(rgba.data(), width, height);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (png.empty() || !out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()))) {
         Log::Error(Str("The screenshot cannot be written to '", path, "'"));
         return false;
     }

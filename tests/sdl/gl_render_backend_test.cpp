@@ -5,11 +5,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/log/log.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_builders.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/stb_image_impl.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/sdl/image_io.h"
 #include "window_fixture.h"
@@ -307,6 +309,30 @@ TEST_F(GlBackendTest, ScreenshotAndReadBackOfTheComposedFrame) {
     const glm::vec3 greenAt = camera->WorldToScreenPoint({0, 3.0f, -0.5f});
     EXPECT_EQ(shot->GetPixel32(int(redAt.x), int(redAt.y)), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(shot->GetPixel32(int(greenAt.x), int(greenAt.y)), (Color32{0, 255, 0, 255}));
+}
+
+// Sprites decode through the platform's image library and its size limit: a header that
+// claims a huge picture is refused before any pixel is decoded.
+TEST(ImageBytes, DecodeAndRefuseWhatIsTooLargeOrNoImage) {
+    const uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    const std::vector<uint8_t> png = detail::EncodePngRgba(rgba, 2, 1);
+    ASSERT_FALSE(png.empty());
+    std::string bytes(png.begin(), png.end());
+    auto image = DecodeImageBytes(bytes, "two pixels");
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->Width, 2);
+    EXPECT_EQ(image->Height, 1);
+
+    std::string huge = bytes;  // the header's width (bytes 16-19, big-endian) says 100000
+    huge[16] = 0;
+    huge[17] = char(0x01);
+    huge[18] = char(0x86);
+    huge[19] = char(0xA0);
+    platform::ScopedLogCapture capture;
+    EXPECT_FALSE(DecodeImageBytes(huge, "huge").has_value());
+    EXPECT_FALSE(DecodeImageBytes("not a picture", "text").has_value());
+    EXPECT_FALSE(DecodeImageBytes("", "empty").has_value());
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error), 3u);
 }
 
 }  // namespace
