@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -30,8 +31,17 @@ public:
     AnalyticsEvent& AddParameter(std::string parameterName, const char* value) {
         return AddParameter(std::move(parameterName), AnalyticsValue(std::string(value)));
     }
-    AnalyticsEvent& AddParameter(std::string parameterName, int value) {
-        return AddParameter(std::move(parameterName), AnalyticsValue(int64_t{value}));
+    // Numbers keep their kind: integers as int64_t, floating point as double, bool as bool.
+    // (A plain int overload would swallow doubles and bools by conversion.)
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    AnalyticsEvent& AddParameter(std::string parameterName, T value) {
+        if constexpr (std::is_same_v<T, bool>)
+            return AddParameter(std::move(parameterName), AnalyticsValue(value));
+        else if constexpr (std::is_integral_v<T>)
+            return AddParameter(std::move(parameterName), AnalyticsValue(static_cast<int64_t>(value)));
+        else
+            return AddParameter(std::move(parameterName), AnalyticsValue(static_cast<double>(value)));
     }
 
     // level ("a": "1", "b": "x")

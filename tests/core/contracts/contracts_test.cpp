@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/contracts/analytics_event.h"
@@ -38,6 +41,44 @@ TEST(AnalyticsEvent, TextForm) {
     AnalyticsEvent e("level");
     e.AddParameter("a", 1).AddParameter("b", "x");
     EXPECT_EQ(e.ToString(), "level (\"a\": \"1\", \"b\": \"x\")");
+}
+
+// Each value keeps its own kind: a double or a bool must not turn into an integer.
+TEST(AnalyticsEvent, ParametersKeepTheKindOfTheirValue) {
+    struct Case {
+        const char* Name;
+        AnalyticsValue Expected;
+        const char* Text;
+    };
+    AnalyticsEvent e("level");
+    e.AddParameter("int", 7)
+        .AddParameter("long", int64_t{1} << 40)
+        .AddParameter("unsigned", 3u)
+        .AddParameter("double", 1.5)
+        .AddParameter("float", 0.25f)
+        .AddParameter("true", true)
+        .AddParameter("false", false)
+        .AddParameter("text", "x")
+        .AddParameter("string", std::string("y"));
+    const Case cases[] = {
+        {"int", int64_t{7}, "7"},
+        {"long", int64_t{1} << 40, "1099511627776"},
+        {"unsigned", int64_t{3}, "3"},
+        {"double", 1.5, "1.5"},
+        {"float", 0.25, "0.25"},
+        {"true", true, "True"},
+        {"false", false, "False"},
+        {"text", std::string("x"), "x"},
+        {"string", std::string("y"), "y"},
+    };
+    ASSERT_EQ(e.Parameters().size(), std::size(cases));
+    for (const Case& c : cases) {
+        const AnalyticsValue* value = e.Find(c.Name);
+        ASSERT_NE(value, nullptr) << c.Name;
+        EXPECT_EQ(value->index(), c.Expected.index()) << c.Name;
+        EXPECT_EQ(*value, c.Expected) << c.Name;
+        EXPECT_EQ(ToText(*value), c.Text) << c.Name;
+    }
 }
 
 TEST(AnalyticsEvent, AddingANameTwiceIsAnError) {
