@@ -1,5 +1,6 @@
 #include "core/remote/remote_config.h"
 
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -51,8 +52,12 @@ std::optional<bool> RemoteFieldParsers::ParseBool(const std::string& text) {
 
 std::optional<int> RemoteFieldParsers::ParseInt(const std::string& text) {
     std::string t = Trim(text);
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    if (t.empty() || t[0] == '+') return std::nullopt;
+    // One sign at most: from_chars reads a minus itself, so after a plus only a digit may follow.
+    if (!t.empty() && t[0] == '+') {
+        t.erase(0, 1);
+        if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return std::nullopt;
+    }
+    if (t.empty()) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (error != std::errc() || end != t.data() + t.size()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace core {
@@ -19,6 +20,23 @@ TEST(RemoteFieldParsers, TextsByKind) {
     EXPECT_EQ(P::ParseString(""), std::nullopt);
     EXPECT_EQ(P::ParseIntList("[1, -2, 3]"), (std::vector<int>{1, -2, 3}));
     for (const char* bad : {"null", "[1.5]", "{}", "[1,", "[\"1\"]"}) EXPECT_EQ(P::ParseIntList(bad), std::nullopt) << bad;
+}
+
+// One optional sign, then digits only; blanks only around the whole number.
+TEST(RemoteFieldParsers, IntegersTakeOneOptionalSign) {
+    struct Case {
+        const char* Text;
+        std::optional<int> Value;
+    };
+    for (const Case& c : {Case{"7", 7}, Case{"-7", -7}, Case{"+7", 7}, Case{" \t-7 \n", -7}, Case{"0", 0},
+                          Case{"-0", 0}, Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647 - 1},
+                          Case{"+-7", std::nullopt}, Case{"-+7", std::nullopt}, Case{"--7", std::nullopt},
+                          Case{"++7", std::nullopt}, Case{"+", std::nullopt}, Case{"-", std::nullopt},
+                          Case{" ", std::nullopt}, Case{"+ 7", std::nullopt}, Case{"- 7", std::nullopt},
+                          Case{"7-", std::nullopt}, Case{"2147483648", std::nullopt}, Case{"0x10", std::nullopt},
+                          Case{"1e3", std::nullopt}, Case{"7 7", std::nullopt}}) {
+        EXPECT_EQ(RemoteFieldParsers::ParseInt(c.Text), c.Value) << '"' << c.Text << '"';
+    }
 }
 
 TEST(RemoteFieldParsers, FloatsInTheNeutralFormat) {
