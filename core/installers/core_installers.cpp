@@ -128,9 +128,6 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     c.BindFactory<SaveDataCommand::Factory>();
     c.BindFactory<PreloadAssetsCommand::Factory>();
 
-    c.Bind<ModulesContainer>().AsSingle();
-    c.Bind<ModulesLoader>().AsSingle();
-    c.Bind<ModulesController>().AsSingle();
     c.Bind<ModuleSceneLoader>().AsSingle().NonLazy();
     c.BindFactory<LoadModuleByConfigCommand::Factory>();
     c.BindFactory<LoadModulePrefabCommand::Factory>();
@@ -151,12 +148,15 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
 
 void LoaderConfigs::InstallBindings(platform::di::Container& c) {
     c.Bind<LoaderConfigs>().FromUnownedInstance(*this);
+    c.Bind<ModulesController>().AsSingle();
+    c.Bind<ModulesContainer>().AsSingle();
+    c.Bind<ModulesLoader>().AsSingle();
+    // A module's settings, data models and services live in the project container: every
+    // module's settings first, then every module's installer.
+    for (const auto& config : Configs) config->InstallConfigs(c);
+    for (const auto& config : Configs) config->InstallBindings(c);
+    // Last, so its bindings (the popup-showing gate among them) come after the modules'.
     MetaCoreInstaller().InstallBindings(c);
-    // A module's settings, data models and services live in the project container.
-    for (const auto& config : Configs) {
-        config->InstallConfigs(c);
-        config->InstallBindings(c);
-    }
 }
 
 std::shared_ptr<LoaderConfigs> LoaderConfigs::FromJson(const nlohmann::json& document) {

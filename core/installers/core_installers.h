@@ -48,7 +48,7 @@ public:
 };
 
 // The data models, the sub-loader, the data and preload factories, and the modules
-// framework (registry, controller, loader, their commands and operations, signals).
+// framework's commands, operations and signals; run by LoaderConfigs after the modules.
 class MetaCoreInstaller final : public platform::di::Installer {
 public:
     void InstallBindings(platform::di::Container& container) override;
@@ -56,7 +56,8 @@ public:
 
 // Resource "LoaderConfigs" (order -50): the module configs and the main module.
 //   {"MainModuleConfig": "MainModule", "Configs": [{"m_name": "MainModule", ...}]}
-// Each config's settings assets and installer are installed into the project container.
+// Binds the modules' registry, controller and loader, then every config's settings assets,
+// then every config's installer, into the project container, and runs MetaCoreInstaller last.
 class LoaderConfigs final : public platform::di::Installer, public IOrder {
 public:
     static constexpr const char* ResourceName = "LoaderConfigs";

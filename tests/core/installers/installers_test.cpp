@@ -164,3 +164,44 @@ TEST_F(ProjectFixture, PrefabInstallerBindsTheTemplatesComponentUnderItsInterfac
 
 }  // namespace
 }  // namespace core
+
+#include "core/modules/modules_controller.h"
+#include "core/modules/scriptable_module_installer.h"
+#include "core/modules/user/user.h"
+
+namespace core {
+namespace {
+
+// Notes what the project container already holds when a module's installer runs.
+class InstallOrderProbe final : public ScriptableModuleInstaller {
+public:
+    static inline std::vector<std::string>* Seen = nullptr;
+    void InstallBindings(platform::di::Container& c) override {
+        ScriptableModuleInstaller::InstallBindings(c);
+        if (c.HasBinding<LoaderConfigs>()) Seen->push_back("LoaderConfigs");
+        if (c.HasBinding<ModulesController>()) Seen->push_back("ModulesController");
+        if (c.HasBinding<LoadingLogoConfig>()) Seen->push_back("module settings");
+        if (c.HasBinding<User>()) Seen->push_back("User");
+        if (c.HasBinding<IAppSubLoader>()) Seen->push_back("sub-loader");
+    }
+};
+const ModuleInstallerTypes::Registration<InstallOrderProbe> kInstallOrderProbe{"InstallOrderProbe"};
+
+// The modules framework first, then each module's settings and installer, and the meta
+// installer (user, data models, sub-loader, the popup gate) last.
+TEST_F(ProjectFixture, LoaderConfigsInstallsTheModulesBeforeTheMetaInstaller) {
+    std::vector<std::string> seen;
+    InstallOrderProbe::Seen = &seen;
+    m_resources["LoaderConfigs"] = R"({"Configs": [{"m_name": "Probe", "m_installer": "InstallOrderProbe",
+        "m_configs": [{"$type": "LoadingLogoConfig", "m_useVelbrookLoadings": true}]}]})";
+    m_project.RunHooks();
+    m_project.Install();
+    InstallOrderProbe::Seen = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"LoaderConfigs", "ModulesController", "module settings"}));
+    auto& c = m_project.Container();
+    EXPECT_NE(c.TryResolve<User>(), nullptr);
+    EXPECT_EQ(c.ResolveAll<IAppSubLoader>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace core
