@@ -51,7 +51,19 @@ glm::vec2 UICurveLayoutGroup::PositionAt(float length) const {
     return glm::vec2(0.0f);
 }
 
+void UICurveLayoutGroup::Awake() { CacheRect(); }
+
+void UICurveLayoutGroup::CacheRect() {
+    const auto* rect = GetGameObject().GetComponent<platform::ui::RectTransform>();
+    if (!rect) return;
+    // Its own space: the pivot sits at the origin.
+    const glm::vec2 size = rect->Size();
+    const glm::vec2 min = -rect->Pivot() * size;
+    m_cachedRect = platform::Rect{min.x, min.y, size.x, size.y};
+}
+
 void UICurveLayoutGroup::UpdateLayout() {
+    CacheRect();
     std::vector<platform::ui::RectTransform*> children;
     for (platform::Transform* child : GetTransform().Children()) {
         platform::GameObject& object = child->GetGameObject();

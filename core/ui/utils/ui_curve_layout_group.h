@@ -15,15 +15,21 @@ public:
     platform::anim::AnimationCurve m_animationCurve;
     int m_curveStepsCount = 50;
 
-    // The layout's rectangle in its own space (x-min, y-min, width, height).
+    // The layout's rectangle in its own space (x-min, y-min, width, height), taken from the
+    // object's RectTransform when the layout is created and again at each UpdateLayout.
     platform::Rect m_cachedRect{};
 
+    void Awake() override;
     void UpdateLayout();
 
     // The curve's length over its steps; 0 without a curve or with one step or fewer.
     float CurveLength() const;
     // The position at arc length `length`; (0, 0) when no segment reaches it.
     glm::vec2 PositionAt(float length) const;
+
+private:
+    // Without a RectTransform the rectangle stays as it was set.
+    void CacheRect();
 };
 
 }  // namespace core::ui

@@ -29,6 +29,33 @@ TEST(UICurveLayoutGroup, FlatCurveSpreadsThreeChildrenOverTheWalkedLength) {
     EXPECT_EQ(hidden.AnchoredPosition(), glm::vec2(0.0f));
 }
 
+// The layout reads its own rectangle: x-min and y-min come from its size and pivot.
+TEST(UICurveLayoutGroup, ChildrenLandInsideTheLayoutsOwnRectangle) {
+    platform::Engine engine;
+    auto& layoutObject = engine.CreateGameObject("stars");
+    auto& rect = layoutObject.AddComponent<platform::ui::RectTransform>();
+    rect.SetSizeDelta({200.0f, 20.0f});
+    rect.SetPivot({0.25f, 0.5f});  // x from -50 to 150, y from -10 to 10
+    auto& layout = layoutObject.AddComponent<UICurveLayoutGroup>();
+    layout.m_animationCurve = platform::anim::AnimationCurve::Constant(0.0f, 1.0f, 0.75f);
+    std::vector<platform::ui::RectTransform*> stars;
+    for (int i = 0; i < 3; ++i)
+        stars.push_back(&engine.CreateGameObject("star", &layoutObject.GetTransform()).AddComponent<platform::ui::RectTransform>());
+
+    layout.UpdateLayout();
+    const float xs[] = {-50.0f, 48.0f, 146.0f};  // t = 0, 0.49, 0.98 of the width
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(stars[i]->AnchoredPosition().x, xs[i], 1e-3f) << i;
+        EXPECT_NEAR(stars[i]->AnchoredPosition().y, 5.0f, 1e-4f) << i;
+    }
+
+    // A resized rectangle counts at the next layout.
+    rect.SetSizeDelta({100.0f, 20.0f});
+    layout.UpdateLayout();
+    EXPECT_NEAR(stars[0]->AnchoredPosition().x, -25.0f, 1e-3f);
+    EXPECT_NEAR(stars[2]->AnchoredPosition().x, 73.0f, 1e-3f);
+}
+
 TEST(UICurveLayoutGroup, NoCurveOrOneStepPlacesAtTheOrigin) {
     UICurveLayoutGroup layout;
     EXPECT_EQ(layout.CurveLength(), 0.0f);
