@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_signals.h"
+#include "platform/log/log.h"
 
 namespace core {
 
@@ -62,12 +63,22 @@ bool UIPanel::BeginAnimation(Condition isDone, DelayOf config, Play play, bool i
 
 platform::Routine UIPanel::Animate(Condition isDone, DelayOf config, Play play, bool instant, PanelState finalState) {
     float elapsed = 0.0f;
-    std::vector<std::shared_ptr<UIPanelAnimator>> waiting = m_animators;
+    // An entry without an animator can never reach its end state: it counts as no animation
+    // rather than holding the show or hide for ever.
+    std::vector<std::shared_ptr<UIPanelAnimator>> waiting;
+    for (size_t i = 0; i < m_animators.size(); ++i) {
+        if (m_animators[i] && m_animators[i]->Animator()) {
+            waiting.push_back(m_animators[i]);
+        } else {
+            platform::Log::Warning(platform::Str("Panel '", GetGameObject().Name(), "': animator entry ", i,
+                                                 " has no animator; it is not animated"));
+        }
+    }
     while (!waiting.empty()) {
         for (auto it = waiting.begin(); it != waiting.end();) {
             UIPanelAnimator* entry = it->get();
-            if (!entry || elapsed >= (entry->*config)().Delay) {
-                if (entry) (entry->*play)(instant);
+            if (elapsed >= (entry->*config)().Delay) {
+                (entry->*play)(instant);
                 it = waiting.erase(it);
             } else {
                 ++it;
@@ -76,9 +87,11 @@ platform::Routine UIPanel::Animate(Condition isDone, DelayOf config, Play play, 
         co_await platform::NextFrame{};
         elapsed += GetTime().DeltaTime();
     }
+    // An animator destroyed while it plays has nothing left to wait for either.
     const auto running = [this, isDone] {
-        return std::any_of(m_animators.begin(), m_animators.end(),
-                           [isDone](const auto& entry) { return !entry || !((*entry).*isDone)(); });
+        return std::any_of(m_animators.begin(), m_animators.end(), [isDone](const auto& entry) {
+            return entry && entry->Animator() && !((*entry).*isDone)();
+        });
     };
     while (running()) co_await platform::NextFrame{};
     m_animation = {};

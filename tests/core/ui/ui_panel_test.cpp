@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log/log.h"
 #include "platform/rx/subject.h"
 #include "ui_test_support.h"
 
@@ -133,11 +134,27 @@ TEST_F(PanelTest, InstantShowEndsOnTheNextFrame) {
     EXPECT_EQ(m_panel->State(), State::Show);
 }
 
-TEST_F(PanelTest, AnEntryWithoutAnimatorNeverFinishes) {
+// An entry without an animator (or no entry at all) animates nothing: it is warned about
+// and the show or hide waits only for the entries that can animate.
+TEST_F(PanelTest, AnEntryWithoutAnimatorCountsAsNoAnimation) {
+    platform::ScopedLogCapture capture;
     m_panel->m_animators.push_back(std::make_shared<core::UIPanelAnimator>());
+    m_panel->m_animators.push_back(nullptr);
+    m_panel->Initialize(nullptr);
     m_panel->ShowPanel();
-    Frame(10);
+    EXPECT_EQ(m_panel->State(), State::Show);
+    m_panel->HidePanel();
+    EXPECT_EQ(m_panel->State(), State::Hide);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "has no animator"), 4u);
+
+    AddAnimator(*m_panel);
+    m_panel->ShowPanel();
     EXPECT_EQ(m_panel->State(), State::Showing);
+    Frame(4);
+    EXPECT_EQ(m_panel->State(), State::Show);
+    m_panel->HidePanel();
+    Frame(4);
+    EXPECT_EQ(m_panel->State(), State::Hide);
 }
 
 TEST_F(PanelTest, InterruptedShowOrHideNeverSetsItsFinalState) {
