@@ -89,6 +89,23 @@ TEST_F(LevelsTest, QueuePolicyReturnsTheFirstRecordOfARepeatedId) {
     EXPECT_EQ(record, &fresh.Levels()[1]);
 }
 
+// The first index past the authored list takes the first repeatable level.
+TEST_F(LevelsTest, QueuePolicyCyclesTheRepeatableLevelsFromTheFirstIndexPastTheList) {
+    auto policy = std::make_shared<RepeatQueueLevelsConfig>();
+    Catalogue(5, {2, 4}, policy);
+    std::vector<std::string> got;
+    for (int index = 4; index <= 9; ++index) got.push_back(At(index));
+    EXPECT_EQ(got, (std::vector<std::string>{"5", "2", "4", "2", "4", "2"}));
+    // The policy on its own, asked for the same indexes past the list.
+    const auto& levels = Bundles().Levels();
+    std::vector<std::string> direct;
+    for (int index = 5; index <= 9; ++index) {
+        const auto* record = policy->GetRepeatLevel(index, levels);
+        direct.push_back(record ? record->LevelId : "<none>");
+    }
+    EXPECT_EQ(direct, (std::vector<std::string>{"2", "4", "2", "4", "2"}));
+}
+
 TEST_F(LevelsTest, RandomPolicyRepeatsPerIndexAndLeavesTheEngineStreamAlone) {
     Catalogue(4, {1, 2, 3, 4}, std::make_shared<RepeatRandomLevelsConfig>());
     auto& random = platform::Random::Global();
