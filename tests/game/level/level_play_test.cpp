@@ -12,6 +12,7 @@
 #include "gamecore/states/session_args.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/primitive_colliders.h"
 
 namespace game::test {
 namespace {
@@ -155,6 +156,40 @@ TEST_F(LevelPlayTest, ACoinGoesOnceToASquadPencilAndNeverToAScenePencil) {
     auto money = level.Session()->GetWidgetArgs<gamecore::MoneyProfitData>();
     ASSERT_NE(money, nullptr);
     EXPECT_DOUBLE_EQ(money->SoftMoneyProfit, 7.0);
+}
+
+// A squad pencil that meets a coin and an obstacle in the same physics step breaks and
+// leaves the coin, whichever of the two the physics reports first.
+TEST_F(LevelPlayTest, APencilBrokenInTheStepItMeetsACoinLeavesTheCoin) {
+    const std::string coin = R"({"type": "coin", "at": [0, 25]})";
+    const std::string obstacle = R"({"type": "obstacle", "at": [0, 28], "size": [0.2, 1, 0.2]})";
+    for (const std::string& items : {coin + ", " + obstacle, obstacle + ", " + coin}) {
+        SCOPED_TRACE(items);
+        QuelmoLevelInfo& level = Load(R"({"id": "test", "trackLength": 40, "trackWidth": 9, "startPencils": ["Red"],
+                                          "items": [)" + items + "]}");
+        CoinLevelItem* coinItem = level.GetGameObject().GetComponentInChildren<CoinLevelItem>();
+        platform::GameObject* block = nullptr;
+        for (auto* box : level.GetGameObject().GetComponentsInChildren<platform::physics::BoxCollider>())
+            if (box->GetGameObject().Name() == "obstacle") block = &box->GetGameObject();
+        ASSERT_NE(coinItem, nullptr);
+        ASSERT_NE(block, nullptr);
+        level.StartMoving();
+        Steps(3);
+        Pencil* runner = nullptr;
+        for (Pencil* p : level.GetGameObject().GetComponentsInChildren<Pencil>(true))
+            if (p->CurrentState() == State::PlayerActive) runner = p;
+        ASSERT_NE(runner, nullptr);
+
+        // Both land on the pencil between two steps, so it meets them in one step.
+        const glm::vec3 at = runner->GetTransform().Position();
+        coinItem->GetTransform().SetPosition(at);
+        block->GetTransform().SetPosition(at);
+        StepUntil([&] { return runner->CurrentState() == State::Broken || coinItem->IsCollected(); }, 10);
+        Steps(5);
+        EXPECT_EQ(runner->CurrentState(), State::Broken);
+        EXPECT_FALSE(coinItem->IsCollected());
+        engine.DestroyImmediate(level.GetGameObject());
+    }
 }
 
 TEST_F(LevelPlayTest, UpgradeStartPencilsAddTheDifferenceAndLoweringRemovesNone) {
