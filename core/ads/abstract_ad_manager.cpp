@@ -200,7 +200,8 @@ void AbstractAdManager::RewardedVideoAdOpenedEvent() {
 void AbstractAdManager::RewardedVideoAdClickedEvent() { EventRewardedVideoAdClicked.Raise(); }
 
 void AbstractAdManager::RewardedVideoAdRewardedEvent() {
-    // One outcome per request: a reward reported after an early close pays nothing.
+    // One outcome per request: a reward reported after the close (early or not) pays nothing
+    // and is not reported again.
     if (m_rewardedOutcomeDone) return;
     m_rewardedVideoAdRewarded = true;
     SendEvent("ad_rewarded_show", m_placement);
@@ -211,11 +212,14 @@ void AbstractAdManager::RewardedVideoAdRewardedEvent() {
 void AbstractAdManager::RewardedVideoAdClosedEvent() {
     if (m_adsConfig.ResetIntersAfterRewardVideo()) ClearCooldowns(AdType::Inter);
     RestartCurrentCooldown();
+    // The close ends the request: a reward reported after it is ignored. Marked before the
+    // callbacks run, so a request they start is not taken for answered.
+    const bool answered = std::exchange(m_rewardedOutcomeDone, true);
+    const bool canceled = !m_rewardedVideoAdRewarded && !answered;
+    if (canceled) m_onRewardedVideoAdFinishedSuccessAction = nullptr;
     RunOnce(m_onRewardedVideoAdClosedCommonAction);
     EventRewardedVideoAdClosed.Raise();
-    if (!m_rewardedVideoAdRewarded && !m_rewardedOutcomeDone) {
-        m_rewardedOutcomeDone = true;
-        m_onRewardedVideoAdFinishedSuccessAction = nullptr;
+    if (canceled) {
         SendEvent("ad_rewarded_cancel", m_placement);
         RunOnce(m_onRewardedVideoAdCanceledAction);
         EventRewardedVideoAdCanceled.Raise();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ads/abstract_ad_manager.h"
 #include "core/ads/cross_platform_key.h"
 #include "platform/log/log.h"
@@ -384,6 +386,43 @@ TEST_F(AdManagerTest, ARewardReportedAfterAnEarlyCloseDoesNotPayOut) {
     ads.RewardedVideoAdClosedEvent();
     ads.RewardedVideoAdRewardedEvent();  // late report from the network
     EXPECT_EQ(log, (std::vector<std::string>{"closed", "canceled"}));
+}
+
+// Once the video has closed its request is over: a reward the network reports later,
+// after an early close or a second time after a rewarded close, is neither sent to the
+// analytics nor raised.
+TEST_F(AdManagerTest, ARewardReportedAfterTheCloseSendsAndRaisesNothing) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> ReportsBeforeClose;
+        std::vector<std::string> Events;
+        int Rewards;
+    };
+    const Case cases[] = {
+        {"closed early", {}, {"ad_rewarded_start", "ad_rewarded_cancel"}, 0},
+        {"closed after its reward", {"rewarded"}, {"ad_rewarded_start", "ad_rewarded_show"}, 1},
+    };
+    auto& ads = Network();
+    int rewards = 0;
+    ads.EventRewardedVideoAdRewarded += [&] { ++rewards; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ads.StopCooldowns(AdType::Reward);
+        analytics.Events.clear();
+        log.clear();
+        rewards = 0;
+        RequestRewarded();
+        ads.RewardedVideoAdOpenedEvent();
+        for (const auto& report : c.ReportsBeforeClose)
+            if (report == "rewarded") ads.RewardedVideoAdRewardedEvent();
+        ads.RewardedVideoAdClosedEvent();
+        ads.RewardedVideoAdRewardedEvent();  // late report from the network
+        std::vector<std::string> names;
+        for (const auto& e : analytics.Events) names.push_back(e.substr(0, e.find(' ')));
+        EXPECT_EQ(names, c.Events);
+        EXPECT_EQ(rewards, c.Rewards);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "success"), c.Rewards);
+    }
 }
 
 }  // namespace
