@@ -178,12 +178,14 @@ TEST_F(SceneDrawTest, ChangedPixelsAndMeshesAreUploadedAgain) {
     EXPECT_TRUE(Near(World(-0.3f, 0), {0, 0, 0})) << Show(World(-0.3f, 0));
     EXPECT_EQ(runner->Scene().MeshUploads(), meshUploads + 1);
 
-    // Indices past the vertices are dropped, not sent to the GPU.
+    // Indices past the vertices are dropped, not sent to the GPU: the triangle that names
+    // one goes, the valid triangle before it still draws.
     auto broken = Quad();
     broken->Indices = {0, 1, 2, 0, 2, 99};
     frame.Meshes[0].Mesh = broken;
     Frame();
-    SUCCEED();
+    EXPECT_TRUE(Near(World(0.25f, -0.25f), {0, 0, 255})) << Show(World(0.25f, -0.25f));  // below the diagonal
+    EXPECT_TRUE(Near(World(-0.25f, 0.25f), {0, 0, 0})) << Show(World(-0.25f, 0.25f));    // the dropped half
 }
 
 }  // namespace
