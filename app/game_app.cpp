@@ -9,6 +9,7 @@
 #include "core/modules/user/user.h"
 #include "core/ui/ui_installer.h"
 #include "game/ui/level_panel_templates.h"
+#include "gamecore/module/game_core_config.h"
 #include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
 #include "game/configs/game_configs_installer.h"
@@ -16,6 +17,7 @@
 #include "game/level/level_builder.h"
 #include "game/level/squad_services.h"
 #include "game/pencil/pencil_layers.h"
+#include "platform/debug/debug_options.h"
 #include "platform/di/installer.h"
 #include "platform/render/render_backend.h"
 #include "platform/ui/ui_event_system.h"
@@ -61,6 +63,7 @@ GameApp::~GameApp() {
     // The scene's objects and their routines use the project's services (a loading step
     // may still be running when the window closes during start-up): they end first.
     m_engine->DestroyAllObjects();
+    m_debugTools.reset();
     m_project.reset();
 }
 
@@ -110,6 +113,12 @@ bool GameApp::Start() {
     } catch (const std::exception& error) {
         platform::Log::Error(platform::Str("The project container cannot be built: ", error.what()));
         return false;
+    }
+    if (m_options.DebugOptions) {
+        // The game core registers its options when the loading state is left with its
+        // switch on; the crash test joins once the first scene has loaded.
+        if (auto* config = container.TryResolve<gamecore::GameCoreConfig>()) config->m_srdebuggerEnabled = true;
+        m_debugTools = std::make_unique<core::DebugTools::Hook>(*m_engine, platform::debug::DebugOptions::Instance());
     }
 
     auto& scenes = m_engine->GetScenes();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/audio/audio_database.h"
+#include "core/debug/debug_tools.h"
 #include "core/installers/project_context.h"
 #include "platform/audio/i_audio_backend.h"
 #include "platform/assets/asset_store.h"
@@ -22,6 +23,12 @@
 
 namespace app {
 
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+
 struct GameOptions {
     std::string DataDirectory;            // empty: the platform's default data folder
     std::string ContentDirectory;         // empty: the platform's content search
@@ -30,6 +37,9 @@ struct GameOptions {
     // Makes the sound backend once the engine exists (the window's device backend);
     // empty: the headless backend.
     std::function<std::shared_ptr<platform::audio::IAudioBackend>(platform::Engine&)> AudioBackend;
+    // The debug options panel's entries (the game core's ads, coins and level controls,
+    // the crash test): on in debug builds; a release build offers them when asked.
+    bool DebugOptions = kDebugBuild;
 };
 
 class GameApp {
@@ -75,6 +85,7 @@ private:
     std::unique_ptr<core::ProjectContext> m_project;
     std::shared_ptr<core::AudioDatabase> m_sounds;
     std::unique_ptr<platform::RenderSystem> m_render;
+    std::unique_ptr<core::DebugTools::Hook> m_debugTools;
     std::vector<std::string> m_levelIds;
     bool m_started = false;
 };

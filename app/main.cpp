@@ -1,7 +1,7 @@
 // The game's entry point.
 //   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]
 //   pencil-squad --headless --bot | --bot-idle [--levels L] [--data-dir DIR] [--seed S]
-//   pencil-squad [--window] [--data-dir DIR] [--max-frames N] [--seed S]
+//   pencil-squad [--window] [--data-dir DIR] [--max-frames N] [--seed S] [--debug-options]
 //                [--bot | --bot-idle] [--levels L] [--screenshot-at F --screenshot out.png]...
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
@@ -13,6 +13,8 @@
 // more than once. A run that takes screenshots keeps the game on the injected clock and
 // steps it a fixed 1/60 s per drawn frame, as fast as the machine draws, so frame F shows
 // the same moment on a fast machine and under software rendering.
+// --debug-options fills the debug options panel (F1 in the window) with the game core's
+// and the crash-test entries; a debug build does so without it.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -74,6 +76,8 @@ Arguments Parse(int argc, char** argv) {
         } else if (arg == "--levels" && hasValue) {
             args.Levels = ParseNumber(argv[++i]);
             if (!args.Levels) args.Ok = false;
+        } else if (arg == "--debug-options") {
+            args.Options.DebugOptions = true;
         } else if (arg == "--bot") {
             args.Bot = true;
         } else if (arg == "--bot-idle") {
@@ -254,7 +258,7 @@ int main(int argc, char** argv) {
     if (!args.Ok) {
         platform::Log::Error(
             "usage: pencil-squad [--headless | --window] [--data-dir DIR] [--max-frames N] [--seed S] [--levels L] "
-            "[--bot | --bot-idle] "
+            "[--debug-options] [--bot | --bot-idle] "
             "[--screenshot-at F --screenshot out.png]... (screenshots step the game 1/60 s per drawn frame)");
         return 2;
     }

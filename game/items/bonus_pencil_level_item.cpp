@@ -9,6 +9,7 @@
 #include "game/level/quelmo_level_info.h"
 #include "game/level/squad_services.h"
 #include "game/pencil/pencil.h"
+#include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/pencil/pencil_model.h"
 #include "game/player/player_controller.h"
@@ -35,6 +36,7 @@ void BonusPencilLevelItem::Construct(platform::di::Container& container) {
     m_epics = container.TryResolve<EpicPencilsConfig>();
     m_temporary = container.TryResolve<TemporaryReward::DataModel>();
     m_audio = container.TryResolve<core::IAudioManager>();
+    m_assets = container.TryResolve<pencil::PencilAssets>();
 }
 
 void BonusPencilLevelItem::Init(QuelmoLevelInfo& levelInfo) {
@@ -60,7 +62,8 @@ void BonusPencilLevelItem::Init(QuelmoLevelInfo& levelInfo) {
                                                          root ? &root->GetTransform() : &GetTransform());
         if (auto* model = m_model.Get() ? m_model.Get()->GetComponentInChildren<pencil::PencilModel>(true) : nullptr) {
             model->Initialize();
-            if (!ownModel) model->SetColor(skin->Materials, glm::vec4(1.0f));
+            if (!ownModel)
+                model->SetColor(m_assets ? m_assets->Resolve(skin->Materials) : skin->Materials, glm::vec4(1.0f));
         }
     }
     bool pickedUp = false;

@@ -25,6 +25,9 @@ class PencilRewardConfig;
 namespace TemporaryReward {
 class DataModel;
 }
+namespace pencil {
+class PencilAssets;
+}
 
 class BonusPencilLevelItem final : public LevelItem, public core::IInjectableComponent {
 public:
@@ -60,6 +63,7 @@ private:
     EpicPencilsConfig* m_epics = nullptr;
     TemporaryReward::DataModel* m_temporary = nullptr;
     core::IAudioManager* m_audio = nullptr;
+    pencil::PencilAssets* m_assets = nullptr;
 
     const PencilRewardConfig* m_itemConfig = nullptr;
     bool m_isCollected = false;

@@ -10,11 +10,13 @@
 #include "game/configs/pencil_item.h"
 #include "game/configs/pencil_reward_config.h"
 #include "game/configs/upgrade_params_config.h"
+#include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_settings.h"
 #include "game/player/squad_settings.h"
 #include "game/progress/game_data_model.h"
 #include "game/progress/temporary_reward.h"
 #include "game/vibrations/vibrate_manager.h"
+#include "platform/assets/asset_store.h"
 #include "platform/di/container.h"
 #include "platform/engine/game_object.h"
 #include "platform/spline/spline_container.h"
@@ -116,6 +118,13 @@ glm::vec3 SplineTrackCurve::TangentAt(float distance) const {
 
 void BindSquadServices(platform::di::Container& container) {
     container.Bind<player::SquadCamera>().To<CameraRigSquadCamera>().AsSingle();
+    container.Bind<pencil::PencilAssets>()
+        .FromMethod([](platform::di::Container& c) {
+            if (auto* store = c.TryResolve<platform::assets::AssetStore>()) return pencil::PencilAssets::FromStore(*store);
+            // Without a store the keys stay unresolved and the models keep their own looks.
+            return std::make_shared<pencil::PencilAssets>(nullptr, nullptr);
+        })
+        .AsSingle();
     container.Bind<pencil::PencilHaptics>().To<VibratePencilHaptics>().AsSingle();
     container.Bind<pencil::PencilLooks>()
         .FromMethod([](platform::di::Container& c) {

@@ -81,9 +81,10 @@ public:
     glm::vec3 TangentAt(float distance) const override;
 };
 
-// Binds SquadCamera, PencilLooks, PencilHaptics, SquadSettings and PencilSettings.
-// ColorsConfig, CommonGameConfig, UpgradeParamsConfig and GameDataModel must be bound
-// where they are resolved; the user, the skins and the temporary-reward model are optional.
+// Binds SquadCamera, PencilLooks, PencilAssets, PencilHaptics, SquadSettings and
+// PencilSettings. ColorsConfig, CommonGameConfig, UpgradeParamsConfig and GameDataModel
+// must be bound where they are resolved; the user, the skins, the temporary-reward model
+// and the asset store (for the looks' textures and materials) are optional.
 void BindSquadServices(platform::di::Container& container);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/contracts/i_audio_manager.h"
+#include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_haptics.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/pencil/pencil_model.h"
@@ -98,6 +99,7 @@ void Pencil::ForwardContact(platform::physics::Collider& other) {
 
 void Pencil::Construct(platform::di::Container& container) {
     m_looks = container.TryResolve<PencilLooks>();
+    m_assets = container.TryResolve<PencilAssets>();
     m_settings = container.TryResolve<PencilSettings>();
     m_haptics = container.TryResolve<PencilHaptics>();
     m_audio = container.TryResolve<core::IAudioManager>();
@@ -143,9 +145,9 @@ void Pencil::SetColor(ColorType color, std::shared_ptr<const PencilSkin> colorCo
         if (m_pencilConfig && !m_pencilConfig->ModelTemplate.empty()) {
             ReplaceModel(*m_pencilConfig);
         } else if (m_pencilConfig) {
-            if (PencilModel* model = GetPencilModel()) model->SetColor(m_pencilConfig->Materials, trailColor);
+            if (PencilModel* model = GetPencilModel()) ApplyLook(*model, m_pencilConfig->Materials, trailColor);
         } else if (PencilModel* model = m_defaultPencilModel.Get()) {
-            model->SetColor(m_looks->Materials(color), trailColor);
+            ApplyLook(*model, m_looks->Materials(color), trailColor);
         }
     }
     SetFxViewColor(m_looks->FxColor(color));
@@ -157,10 +159,14 @@ void Pencil::SetTemporaryColor(std::shared_ptr<const PencilSkin> config, bool ch
     if (config->ModelTemplate.empty()) {
         // A skin without a model of its own recolours the current one.
         if (PencilModel* model = GetPencilModel())
-            model->SetColor(config->Materials, m_looks ? m_looks->TrailColor(m_colorType) : model->TrailColor());
+            ApplyLook(*model, config->Materials, m_looks ? m_looks->TrailColor(m_colorType) : model->TrailColor());
         return;
     }
     ReplaceModel(*config);
+}
+
+void Pencil::ApplyLook(PencilModel& model, const std::vector<PencilMaterialLook>& materials, glm::vec4 trailColor) {
+    model.SetColor(m_assets ? m_assets->Resolve(materials) : materials, trailColor);
 }
 
 void Pencil::ReplaceModel(const PencilSkin& skin) {

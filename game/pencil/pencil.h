@@ -37,6 +37,7 @@ class Rigidbody;
 namespace game::pencil {
 
 class PencilModel;
+class PencilAssets;
 class PencilHaptics;
 struct PencilSettings;
 
@@ -118,6 +119,8 @@ private:
     platform::Routine Drawing();
     void StopDrawing();
     void ReplaceModel(const PencilSkin& skin);
+    // The look on the model, its textures and override materials resolved first.
+    void ApplyLook(PencilModel& model, const std::vector<PencilMaterialLook>& materials, glm::vec4 trailColor);
     void PlaySound(const char* name);
 
     void SetBodyKinematic(bool kinematic);
@@ -142,6 +145,7 @@ private:
     platform::Ref<platform::ParticleSystem> m_fxView;
 
     const PencilLooks* m_looks = nullptr;
+    PencilAssets* m_assets = nullptr;
     const PencilSettings* m_settings = nullptr;
     PencilHaptics* m_haptics = nullptr;
     core::IAudioManager* m_audio = nullptr;

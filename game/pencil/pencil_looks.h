@@ -11,16 +11,22 @@
 #include <glm/glm.hpp>
 
 #include "game/configs/color_type.h"
+#include "platform/render/material.h"
+#include "platform/render/texture2d.h"
 
 namespace game::pencil {
 
-// One material slot of a pencil model's look.
+// One material slot of a pencil model's look. The material and texture are named by
+// asset key; the pencil has them resolved (PencilAssets) before the model takes the look.
 struct PencilMaterialLook {
     std::string OverrideMaterial;  // replaces the renderer's material at this index; empty keeps it
-    std::string MainTexture;       // empty leaves the texture as it is
+    std::string MainTexture;       // "_MainTex" of this index; empty leaves the texture as it is
     glm::vec4 FresnelColor{1.0f};
     glm::vec4 FrontColor{1.0f};
     glm::vec4 BackColor{1.0f};
+    // What the keys name; null where a key is empty or names nothing.
+    platform::MaterialPtr Material;
+    platform::TexturePtr Texture;
 };
 
 // A pencil skin: its own model, or materials for the current model.

@@ -82,28 +82,25 @@ void PencilModel::SetColor(const std::vector<PencilMaterialLook>& materials, glm
     CreatePropertyBlocks();
     m_trailColor = trailColor;
     m_appliedMaterials = materials;
+    // An override named by a key that found no material keeps the model's own there.
     const bool overrides = std::any_of(materials.begin(), materials.end(),
-                                       [](const PencilMaterialLook& m) { return !m.OverrideMaterial.empty(); });
+                                       [](const PencilMaterialLook& m) { return m.Material != nullptr; });
     for (size_t r = 0; r < m_renderers.size(); ++r) {
         platform::SkinnedMeshRenderer* renderer = m_renderers[r].Get();
         if (!renderer) continue;
         if (overrides) {
-            // Override materials are named by asset key; the model keeps its own where a
-            // material of that name cannot be found, and the blocks are read afresh.
+            // The override itself becomes the shared material (every pencil wearing the
+            // look shares it); the blocks are read afresh for the new materials.
             std::vector<platform::MaterialPtr> shared = renderer->GetSharedMaterials();
-            for (size_t i = 0; i < shared.size() && i < materials.size(); ++i) {
-                if (materials[i].OverrideMaterial.empty() || !shared[i]) continue;
-                if (shared[i]->Name() == materials[i].OverrideMaterial) continue;
-                auto copy = std::make_shared<platform::Material>(*shared[i]);
-                copy->SetName(materials[i].OverrideMaterial);
-                shared[i] = copy;
-            }
+            for (size_t i = 0; i < shared.size() && i < materials.size(); ++i)
+                if (materials[i].Material) shared[i] = materials[i].Material;
             renderer->SetSharedMaterials(std::move(shared));
             RebuildBlocks(r);
         }
         auto& blocks = m_materialPropertyBlocks[r];
         // One entry per material is expected; missing entries leave their blocks alone.
         for (size_t i = 0; i < blocks.size() && i < materials.size(); ++i) {
+            if (materials[i].Texture) blocks[i].SetTexture(MainTexProperty, materials[i].Texture);
             blocks[i].SetColor(FresnelColorProperty, materials[i].FresnelColor);
             blocks[i].SetColor(BackColorProperty, materials[i].BackColor);
             blocks[i].SetColor(FrontColorProperty, materials[i].FrontColor);

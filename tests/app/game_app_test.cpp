@@ -8,6 +8,7 @@
 #include "core/loading/core_loader.h"
 #include "core/loading/modules_app_sub_loader.h"
 #include "core/storage/data_model.h"
+#include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
 #include "support/temp_dir.h"
@@ -131,6 +132,36 @@ TEST_F(GameAppTest, LoadingBarTargetsFollowTheSubLoaderSteps) {
     ASSERT_EQ(targets.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(targets[i], expected[i], 1e-5f) << i;
     EXPECT_FALSE(screen->IsInitialized());
+}
+
+// A release build without --debug-options shows an empty panel; a debug build (or the
+// flag) fills it with the game core's options and the crash test, gone with the game.
+TEST_F(GameAppTest, TheDebugOptionsReachThePanelOnlyWhenAskedFor) {
+    const auto& panel = platform::debug::DebugOptions::Instance();
+    const std::vector<std::pair<const char*, const char*>> entries{
+        {"Tools", "TestCrash"}, {"Game", "CompleteLevel"}, {"Game", "LevelNumber"},
+        {"Ads", "IsSkipRewardedVideo"}, {"User", "CoinsCount"}};
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked for" : "release build, not asked for");
+        {
+            app::GameOptions options = Options();
+            options.DebugOptions = asked;
+            app::GameApp game(options);
+            RunStartup(game);
+            for (const auto& [category, name] : entries)
+                EXPECT_EQ(panel.Find(category, name) != nullptr, asked) << category << "/" << name;
+            if (asked) {
+                const auto levelNumber = panel.GetValue("Game", "LevelNumber");
+                ASSERT_TRUE(levelNumber.has_value());
+                EXPECT_EQ(std::get<int>(*levelNumber), 1);
+                platform::ScopedLogCapture capture;
+                ASSERT_TRUE(panel.Invoke("Tools", "TestCrash"));
+                game.Step();
+                EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Exception, "test exception please ignore"), 1u);
+            }
+        }
+        EXPECT_TRUE(panel.All().empty());
+    }
 }
 
 TEST_F(GameAppTest, AFirstSceneStartupHandsOverToSceneOne) {

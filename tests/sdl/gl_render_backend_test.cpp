@@ -5,15 +5,19 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
+#include "platform/render/material_assets.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_builders.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/stb_image_impl.h"
+#include "platform/render/texture_assets.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/sdl/image_io.h"
+#include "support/temp_dir.h"
 #include "window_fixture.h"
 
 namespace platform::sdl::test {
@@ -212,6 +216,37 @@ TEST_F(GlBackendTest, PropertyBlockTextureTilingAndTransparency) {
     checker->Apply();
     Frame();
     EXPECT_TRUE(Near(Seen({1.5f, 1.5f, 2.5f}), {255, 0, 255})) << Show(Seen({1.5f, 1.5f, 2.5f}));
+}
+
+// A skin's look as a pencil writes it: a texture in the block of one material index, and
+// a material read from content whose shader and values are drawn as they are.
+TEST_F(GlBackendTest, AnIndexBlocksTextureAndAMaterialFromContentAreDrawn) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {0, 0, 0, 1};
+    ::test::TempDir content;
+    std::filesystem::create_directories(content / "skins");
+    ASSERT_TRUE(Texture2D(1, 1, {0, 255, 0, 255}).SavePng(content / "skins/green.png"));
+    ASSERT_TRUE(Texture2D(1, 1, {255, 0, 255, 255}).SavePng(content / "skins/magenta.png"));
+    content.Write("materials/tip.json",
+                  R"({"shader": "Unlit/PencilTip", "colors": {"_Color": [1, 1, 0, 1]}, "textures": {"_MainTex": "magenta"}})");
+    assets::AssetStore store({content.Path(), nullptr});
+    ASSERT_TRUE(store.LoadCatalogueText(R"([
+      {"key": "Skins/green", "name": "green", "type": "Sprite", "path": "skins/green.png"},
+      {"key": "Skins/magenta", "name": "magenta", "type": "Sprite", "path": "skins/magenta.png"},
+      {"key": "Materials/tip", "name": "tip", "type": "Config", "path": "materials/tip.json"}
+    ])"));
+
+    GameObject& body = Box("body", {-1, 1.5f, 3}, Flat({1, 1, 1, 1}));
+    MaterialPropertyBlock block;
+    block.SetTexture(Material::kMainTexture, LoadTextureNow(store, "Skins/green"));
+    body.GetComponent<MeshRenderer>()->SetPropertyBlock(block, 0);
+    const MaterialPtr tip = LoadMaterialNow(store, "Materials/tip");
+    ASSERT_NE(tip, nullptr);
+    Box("tip", {1, 1.5f, 3}, tip);
+    Frame();
+    EXPECT_TRUE(Near(Seen({-1, 1.5f, 2.5f}), {0, 255, 0})) << Show(Seen({-1, 1.5f, 2.5f}));
+    // Its texture times its colour: magenta x yellow, unlit.
+    EXPECT_TRUE(Near(Seen({1, 1.5f, 2.5f}), {255, 0, 0})) << Show(Seen({1, 1.5f, 2.5f}));
 }
 
 TEST_F(GlBackendTest, TrailLaidOnTheGroundShowsAsARibbon) {

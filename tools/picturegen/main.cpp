@@ -15,6 +15,8 @@
 // It also draws the panels' icons (label "icons") into CONTENT_DIR/icons: the key part,
 // the video sign and the pencil case. The key part and the video sign are white on
 // transparent, so the panel's image colour tints them; the pencil case keeps its colours.
+// And the pencil skins' textures (label "skins") into CONTENT_DIR/skins: grey on white,
+// so the skin's colour tints them.
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,7 @@ using namespace tools::masktool;
 constexpr int kSize = 256;
 constexpr const char* kLabel = "pictures";
 constexpr const char* kIconLabel = "icons";
+constexpr const char* kSkinLabel = "skins";
 
 struct Shape {
     enum Kind { Ellipse, Rect, Polygon } kind = Rect;
@@ -318,6 +321,30 @@ std::vector<Icon> Icons() {
     return list;
 }
 
+// The skins' textures, opaque: the pencil's body wraps the texture once around each
+// face (u) and from the tip's base to the top (v, image rows from the bottom).
+std::vector<Icon> SkinTextures() {
+    const Color white{255, 255, 255, 255};
+    const Color band{150, 150, 150, 255};
+    const Color sparkle{215, 215, 215, 255};
+    std::vector<Icon> list;
+    // The epic pencils: rings up the body with a diamond between each two.
+    Icon stripes{"pencil_epic_stripes", 64, 128, {{white, {Box(0, 0, 64, 128)}, {}}}};
+    IconLayer rings{band, {}, {}};
+    IconLayer diamonds{sparkle, {}, {}};
+    for (int ring = 0; ring < 4; ++ring) {
+        const float y = 8.0f + 32.0f * static_cast<float>(ring);
+        rings.Shapes.push_back(Box(0, y, 64, y + 10));
+        diamonds.Shapes.push_back(Poly({32, y + 15, 40, y + 21, 32, y + 27, 24, y + 21}));
+    }
+    stripes.Layers.push_back(std::move(rings));
+    stripes.Layers.push_back(std::move(diamonds));
+    list.push_back(std::move(stripes));
+    return list;
+}
+
+std::string SkinKey(const std::string& name) { return "Skins/" + name; }
+
 std::string Key(const std::string& picture, const std::string& file) { return "Pictures/" + picture + "/" + file; }
 
 bool Save(const std::string& path, const Image& image) {
@@ -336,7 +363,7 @@ std::string EntryLine(const std::string& key, const std::string& type, const std
 }
 
 // Replaces the generated lines of the catalogue (one entry per line, labelled
-// "pictures" or "icons") and keeps every other line as it is.
+// "pictures", "icons" or "skins") and keeps every other line as it is.
 bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& entries) {
     std::ifstream in(path);
     if (!in) {
@@ -352,9 +379,10 @@ bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& en
         if (isEntry && !afterEntries) {
             inEntries = true;
             ++entryLines;
-            if (line.find("\"labels\": [\"" + std::string(kLabel) + "\"]") != std::string::npos ||
-                line.find("\"labels\": [\"" + std::string(kIconLabel) + "\"]") != std::string::npos)
-                continue;
+            const auto generated = [&line](const char* label) {
+                return line.find("\"labels\": [\"" + std::string(label) + "\"]") != std::string::npos;
+            };
+            if (generated(kLabel) || generated(kIconLabel) || generated(kSkinLabel)) continue;
             if (!line.empty() && line.back() == ',') line.pop_back();
             kept.push_back(line);
         } else if (inEntries || afterEntries) {
@@ -486,8 +514,16 @@ int main(int argc, char** argv) {
         entries.push_back(EntryLine(icon.Name, "Sprite", "icons/" + icon.Name + ".png", kIconLabel));
     }
 
+    fs::create_directories(content / "skins");
+    const std::vector<Icon> skins = SkinTextures();
+    for (const Icon& skin : skins) {
+        if (!Save((content / "skins" / (skin.Name + ".png")).string(), DrawIcon(skin))) return 1;
+        entries.push_back(EntryLine(SkinKey(skin.Name), "Sprite", "skins/" + skin.Name + ".png", kSkinLabel));
+    }
+
     if (!UpdateCatalogue((content / "catalogue.json").string(), entries)) return 1;
     std::cout << "picturegen: " << pictures.size() << " pictures written to " << root.string() << ", " << icons.size()
-              << " icons to " << (content / "icons").string() << "\n";
+              << " icons to " << (content / "icons").string() << ", " << skins.size() << " skin textures to "
+              << (content / "skins").string() << "\n";
     return 0;
 }

@@ -10,8 +10,11 @@
 #include "game/configs/epic_pencils_config.h"
 #include "game/configs/pencil_reward_config.h"
 #include "game/configs/upgrade_params_config.h"
+#include "platform/assets/asset_store.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
+#include "platform/render/material_assets.h"
+#include "platform/render/texture_assets.h"
 #include "platform/resources/resources.h"
 
 namespace game {
@@ -104,6 +107,40 @@ TEST_F(GameConfigsContentTest, EachDealtColourHasAnEpicAndAPlainSkin) {
         EXPECT_TRUE(ids.insert(skin->Id()).second) << "id used twice: " << skin->Id();
     }
     EXPECT_EQ(m_c.ResolveAll<core::RewardConfig>().size(), 7u);
+}
+
+// Every texture and material a look names is in the content; the epic skins name both.
+TEST_F(GameConfigsContentTest, TheLooksTexturesAndMaterialsAreInTheContent) {
+    platform::assets::AssetStore store;
+    ASSERT_TRUE(store.LoadCatalogue());
+    std::vector<const PencilMaterial*> looks;
+    for (const auto& settings : m_c.Resolve<ColorsConfig>().m_settings)
+        for (const auto& material : settings.pencilMaterials) looks.push_back(&material);
+    for (const PencilRewardConfig* skin : m_c.ResolveAll<PencilRewardConfig>())
+        for (const auto& material : skin->Materials) looks.push_back(&material);
+    size_t textures = 0, materials = 0;
+    for (const auto& item : m_c.Resolve<EpicPencilsConfig>().Items) {
+        size_t epicTextures = 0, epicMaterials = 0;
+        for (const auto& material : item.Config->Materials) {
+            looks.push_back(&material);
+            epicTextures += material.MainTexture.has_value();
+            epicMaterials += material.OverrideMaterial.has_value();
+        }
+        EXPECT_EQ(epicTextures, 1u) << item.Config->Id();
+        EXPECT_EQ(epicMaterials, 1u) << item.Config->Id();
+    }
+    for (const PencilMaterial* look : looks) {
+        if (look->MainTexture) {
+            ++textures;
+            EXPECT_NE(platform::LoadTextureNow(store, *look->MainTexture), nullptr) << *look->MainTexture;
+        }
+        if (look->OverrideMaterial) {
+            ++materials;
+            EXPECT_NE(platform::LoadMaterialNow(store, *look->OverrideMaterial), nullptr) << *look->OverrideMaterial;
+        }
+    }
+    EXPECT_GE(textures, 7u);
+    EXPECT_GE(materials, 7u);
 }
 
 TEST(GameConfigsInstallerTest, BadDocumentsAreLoggedAndBindNothing) {

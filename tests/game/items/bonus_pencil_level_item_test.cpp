@@ -12,7 +12,9 @@
 #include "game/items/pencil_case_item.h"
 #include "game/level/level_fixture.h"
 #include "game/pencil/pencil.h"
+#include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_model.h"
+#include "platform/render/renderer.h"
 #include "game/player/squad_fixture.h"
 
 namespace game::test {
@@ -133,6 +135,40 @@ TEST_F(BonusPencilTest, OfferedOnlyWhileTheSkinIsNotOwned) {
     QuelmoLevelInfo& green = LoadLevel("Green");
     EXPECT_FALSE(Item(green).GetGameObject().ActiveSelf());
     EXPECT_EQ(Item(green).ItemConfig(), nullptr);
+}
+
+// The skin's texture and override material: on the epic shown on the track, and after
+// the pick-up on the squad's pencils of its colour.
+TEST_F(BonusPencilTest, TheEpicLooksTextureAndMaterialAreDrawnOnTheTrackAndInTheSquad) {
+    auto stripes = std::make_shared<platform::Texture2D>(1, 1, platform::Color32{255, 255, 255, 255});
+    auto tip = std::make_shared<platform::Material>("Unlit/PencilTip", "tip");
+    pencil::PencilAssets assets([&](const std::string& key) { return key == "stripes" ? stripes : nullptr; },
+                                [&](const std::string& key) { return key == "tip" ? tip : nullptr; });
+    c.Unbind<pencil::PencilAssets>();
+    c.Bind<pencil::PencilAssets>().FromUnownedInstance(assets);
+    Epic().Materials[0].MainTexture = "stripes";
+    Epic().Materials[1].OverrideMaterial = "tip";
+    const auto wearsSkin = [&](const PencilModel* model) {
+        const auto renderers = model ? model->Renderers() : std::vector<platform::SkinnedMeshRenderer*>{};
+        if (renderers.size() != 1 || renderers[0]->GetSharedMaterials().size() != 2) return false;
+        platform::MaterialPropertyBlock block;
+        renderers[0]->GetPropertyBlock(block, 0);
+        return block.GetTexture(platform::Material::kMainTexture) == stripes &&
+               renderers[0]->GetSharedMaterials()[1] == tip;
+    };
+
+    QuelmoLevelInfo& level = LoadLevel();
+    BonusPencilLevelItem& item = Item(level);
+    EXPECT_TRUE(wearsSkin(ShownModel(item)));
+    for (const auto& ref : *Player().Pencils().Find(ColorType::Red)) EXPECT_FALSE(wearsSkin(ref.Get()->GetPencilModel()));
+    level.StartMoving();
+    StepUntil([&] { return item.IsCollected(); }, 240);
+    ASSERT_TRUE(item.IsCollected());
+    const auto* red = Player().Pencils().Find(ColorType::Red);
+    ASSERT_NE(red, nullptr);
+    ASSERT_EQ(red->size(), 2u);
+    for (const auto& ref : *red) EXPECT_TRUE(wearsSkin(ref.Get()->GetPencilModel()));
+    for (const auto& ref : *Player().Pencils().Find(ColorType::Green)) EXPECT_FALSE(wearsSkin(ref.Get()->GetPencilModel()));
 }
 
 TEST_F(BonusPencilTest, APickUpReskinsTheLevelsPencilsOfItsColourOnce) {

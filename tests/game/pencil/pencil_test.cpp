@@ -1,7 +1,12 @@
 // The pencil: its wear, its reactions to what enters its trigger, its fall and its look.
 #include <gtest/gtest.h>
 
+#include "game/level/game_templates.h"
+#include "game/pencil/pencil_assets.h"
 #include "platform/log/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_list.h"
+#include "platform/render/renderer.h"
 #include "game/player/squad_fixture.h"
 
 namespace game::test {
@@ -10,6 +15,14 @@ namespace {
 using State = Pencil::State;
 
 class PencilTest : public SquadFixture {};
+
+pencil::PencilMaterialLook Look(std::string texture, std::string material = {}, glm::vec4 front = glm::vec4(1.0f)) {
+    pencil::PencilMaterialLook look;
+    look.MainTexture = std::move(texture);
+    look.OverrideMaterial = std::move(material);
+    look.FrontColor = front;
+    return look;
+}
 
 TEST_F(PencilTest, DrawingTimeAddsTheUpgradesWholeSeconds) {
     const std::pair<float, float> cases[] = {{0.0f, 2.0f}, {0.99f, 2.0f}, {1.5f, 3.0f}, {2.0f, 4.0f}, {-1.0f, 1.0f}};
@@ -259,7 +272,7 @@ TEST_F(PencilTest, SetColorTakesTheColourTheEquippedSkinOrItsModel) {
     auto tinted = std::make_shared<pencil::PencilSkin>();
     tinted->Id = "pencil_blue_stripes";
     tinted->Color = ColorType::Blue;
-    tinted->Materials = {pencil::PencilMaterialLook{"", "stripes", {}, {}, {}}};
+    tinted->Materials = {Look("stripes")};
     auto modelled = std::make_shared<pencil::PencilSkin>();
     modelled->Id = "pencil_red_epic";
     modelled->Color = ColorType::Red;
@@ -290,6 +303,78 @@ TEST_F(PencilTest, SetColorTakesTheColourTheEquippedSkinOrItsModel) {
     Steps(1);
     EXPECT_EQ(epic.GetGameObject().GetTransform().Find("model"), nullptr);
     EXPECT_NE(epic.GetPencilModel(), nullptr);
+}
+
+// What a skin names by key is what the pencil's renderer draws: the texture in the block
+// of its material index, the override material itself in place of the model's own.
+TEST_F(PencilTest, ASkinsTextureAndOverrideMaterialAreWhatTheRendererDraws) {
+    engine.GetTemplates().Register("drawn_pencil", [](platform::GameObject& root) { BuildPencil(root); });
+    auto stripes = std::make_shared<platform::Texture2D>(2, 2, platform::Color32{255, 255, 255, 255});
+    auto tip = std::make_shared<platform::Material>("Unlit/PencilTip", "Materials/tip");
+    std::vector<std::string> loaded;
+    pencil::PencilAssets assets(
+        [&](const std::string& key) {
+            loaded.push_back("texture " + key);
+            return key == "stripes" ? stripes : nullptr;
+        },
+        [&](const std::string& key) {
+            loaded.push_back("material " + key);
+            return key == "tip" ? tip : nullptr;
+        });
+    container.Bind<pencil::PencilAssets>().FromUnownedInstance(assets);
+    const glm::vec4 blue{0.1f, 0.5f, 0.9f, 1.0f}, gold{1.0f, 0.75f, 0.0f, 1.0f};
+    auto epic = std::make_shared<pencil::PencilSkin>();
+    epic->Id = "crayon_blue_epic";
+    epic->Color = ColorType::Blue;
+    epic->Materials = {Look("stripes", "", blue), Look("", "tip", gold)};
+    auto unknown = std::make_shared<pencil::PencilSkin>();
+    unknown->Id = "crayon_red_lost";
+    unknown->Color = ColorType::Red;
+    unknown->Materials = {Look("lost"), Look("", "lost")};
+    looks.Equipped = {epic, unknown};
+    auto drawn = [this](ColorType color) -> platform::SkinnedMeshRenderer& {
+        auto& p = *InstantiatePencil("drawn_pencil").Get()->GetComponent<Pencil>();
+        p.SetColor(color);
+        return *p.GetPencilModel()->Renderers().at(0);
+    };
+
+    platform::SkinnedMeshRenderer& renderer = drawn(ColorType::Blue);
+    const platform::MaterialPtr body = renderer.GetSharedMaterials().at(0);
+    EXPECT_EQ(body->Name(), "pencil_body");
+    EXPECT_EQ(renderer.GetSharedMaterials().at(1).get(), tip.get());
+
+    auto& eye = engine.CreateGameObject("eye");
+    eye.GetTransform().SetPosition({0.0f, 0.5f, -4.0f});
+    auto& camera = eye.AddComponent<platform::Camera>();
+    const platform::RenderList list = platform::CollectRenderItems(engine, camera, {.FrustumCulling = false});
+    std::vector<const platform::DrawItem*> items;
+    for (const auto& item : list.Opaque)
+        if (item.Source.Get() == &renderer) items.push_back(&item);
+    ASSERT_EQ(items.size(), 2u);
+    if (items[0]->SubMesh != 0) std::swap(items[0], items[1]);
+    EXPECT_EQ(items[0]->Material.get(), body.get());
+    EXPECT_EQ(items[0]->Properties.FindTexture(platform::Material::kMainTexture).get(), stripes.get());
+    EXPECT_EQ(items[0]->Properties.FindColor(platform::Material::kMainColor), blue);
+    EXPECT_EQ(items[1]->Material.get(), tip.get());
+    EXPECT_EQ(items[1]->Material->ShaderName(), "Unlit/PencilTip");
+    EXPECT_EQ(items[1]->Properties.FindTexture(platform::Material::kMainTexture).get(), nullptr);
+    EXPECT_EQ(items[1]->Properties.FindColor(platform::Material::kMainColor), gold);
+
+    // Another pencil of the skin shares what the first one read; keys that name nothing
+    // are asked once and leave the model's own look.
+    platform::SkinnedMeshRenderer& second = drawn(ColorType::Blue);
+    EXPECT_EQ(second.GetSharedMaterials().at(1).get(), tip.get());
+    platform::MaterialPropertyBlock block;
+    second.GetPropertyBlock(block, 0);
+    EXPECT_EQ(block.GetTexture(platform::Material::kMainTexture).get(), stripes.get());
+    for (int i = 0; i < 2; ++i) {
+        platform::SkinnedMeshRenderer& lost = drawn(ColorType::Red);
+        EXPECT_EQ(lost.GetSharedMaterials().at(0).get(), body.get());
+        EXPECT_EQ(lost.GetSharedMaterials().at(1)->Name(), "pencil_tip");
+        lost.GetPropertyBlock(block, 0);
+        EXPECT_FALSE(block.HasProperty(platform::Material::kMainTexture));
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"texture stripes", "material tip", "texture lost", "material lost"}));
 }
 
 TEST_F(PencilTest, WithoutLooksSetColorLogsAndKeepsTheLook) {
