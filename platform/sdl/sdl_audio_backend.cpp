@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -10,12 +11,15 @@
 
 namespace platform::sdl {
 
-std::shared_ptr<audio::AudioClip> LoadWav(const std::string& path, const std::string& name) {
+namespace {
+
+// `source` is closed by SDL; `what` names it in log lines (the file's path).
+std::shared_ptr<audio::AudioClip> LoadWavFrom(SDL_RWops* source, const std::string& what, const std::string& name) {
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
-        Log::Error(Str("The sound '", name, "' cannot be read from '", path, "': ", SDL_GetError()));
+    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
+        Log::Error(Str("The sound '", name, "' cannot be read from '", what, "': ", SDL_GetError()));
         return nullptr;
     }
     const int channels = std::clamp(int(spec.channels), 1, 2);
@@ -43,6 +47,20 @@ std::shared_ptr<audio::AudioClip> LoadWav(const std::string& path, const std::st
     std::memcpy(clip->Samples.data(), work.data(), clip->Samples.size() * sizeof(float));
     clip->Length = clip->LengthSeconds();
     return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<audio::AudioClip> LoadWav(const std::string& path, const std::string& name) {
+    return LoadWavFrom(SDL_RWFromFile(path.c_str(), "rb"), path, name);
+}
+
+std::shared_ptr<audio::AudioClip> LoadWavBytes(std::span<const uint8_t> bytes, const std::string& name) {
+    if (bytes.size() > size_t(INT_MAX)) {
+        Log::Error(Str("The sound '", name, "' is too large to read"));
+        return nullptr;
+    }
+    return LoadWavFrom(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), "memory", name);
 }
 
 SdlAudioBackend::SdlAudioBackend(rx::FrameScheduler* scheduler, MixFormat format) : m_format(format) {

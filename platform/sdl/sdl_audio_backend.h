@@ -9,7 +9,9 @@
 // Everything runs on the main thread: the device is fed by queueing, not by a callback,
 // so the mixer never races the game.
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ namespace platform::sdl {
 // A WAV file as float samples at its own rate (mono or stereo). Null (logged) when it
 // cannot be read or converted.
 std::shared_ptr<audio::AudioClip> LoadWav(const std::string& path, const std::string& name);
+// The same for a WAV file's bytes already in memory.
+std::shared_ptr<audio::AudioClip> LoadWavBytes(std::span<const uint8_t> bytes, const std::string& name);
 
 class SdlAudioBackend final : public audio::IAudioBackend {
 public:

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,23 @@ TEST(SdlAudioBackend, LoadsTheGameSoundsAtTheLengthsTheDatabaseGives) {
 
     ::test::TempDir dir;
     EXPECT_EQ(LoadWav(dir.Write("bad.wav", "not a wav"), "bad"), nullptr);
+}
+
+TEST(SdlAudioBackend, AWavInMemoryReadsAsTheSameFileDoes) {
+    const char* content = std::getenv("PS_CONTENT_DIR");
+    ASSERT_TRUE(content) << "PS_CONTENT_DIR names the content folder";
+    const std::string path = std::string(content) + "/sounds/click.wav";
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto fromFile = LoadWav(path, "click");
+    auto fromMemory = LoadWavBytes(bytes, "click");
+    ASSERT_TRUE(fromFile && fromMemory);
+    EXPECT_EQ(fromMemory->Frequency, fromFile->Frequency);
+    EXPECT_EQ(fromMemory->Channels, fromFile->Channels);
+    EXPECT_EQ(fromMemory->Samples, fromFile->Samples);
+
+    const std::string text = "not a wav";
+    EXPECT_EQ(LoadWavBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), "bad"), nullptr);
 }
 
 }  // namespace

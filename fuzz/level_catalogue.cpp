@@ -1,0 +1,73 @@
+// The level catalogue: the asset catalogue text (catalogue.json: entries, labels, paths
+// checked to stay in the content folder) with the level documents it labels "levels"
+// registered as templates, and the remote level list (plain JSON or gzip + Base64
+// "H4sI...") given as the remote value and as the default text, then asked for levels.
+#include <memory>
+#include <string>
+
+#include "core/storage/data_commands.h"
+#include "core/storage/storage.h"
+#include "fuzz_support.h"
+#include "game/level/level_builder.h"
+#include "gamecore/levels/levels_bundle_provider.h"
+#include "gamecore/levels/levels_parser.h"
+#include "gamecore/levels/remote_levels.h"
+#include "platform/assets/asset_store.h"
+#include "platform/di/container.h"
+#include "platform/engine/engine.h"
+#include "platform/resources/content_directory.h"
+#include "support/memory_preferences.h"
+
+namespace {
+
+void Catalogue(std::string_view text) {
+    static platform::Engine* engine = new platform::Engine();
+    platform::assets::AssetStore store;
+    if (!store.LoadCatalogueText(text, "fuzz")) return;
+    const platform::assets::Catalogue& catalogue = store.GetCatalogue();
+    for (const auto& entry : catalogue.Entries()) {
+        if (catalogue.Find(entry.Key) == nullptr) fuzz::Fail("a catalogue entry cannot be found by its key");
+        (void)catalogue.FindByName(entry.Name);
+        for (const std::string& label : entry.Labels) (void)catalogue.WithLabel(label);
+    }
+    platform::TemplateRegistry templates(*engine);
+    (void)game::RegisterLevelTemplates(templates, store);
+}
+
+void RemoteList(const std::string& text, bool asRemoteValue) {
+    test::MemoryPreferences prefs;
+    platform::di::Container container;
+    container.Bind<platform::prefs::IPreferences>().FromUnownedInstance(prefs);
+    container.Bind<core::IStorage>().To<core::Storage>().AsSingle();
+    container.BindFactory<core::LoadDataCommand::Factory>();
+    container.BindFactory<core::SaveDataCommand::Factory>();
+    core::DataModelBinding::BindData<core::User>(container);
+    container.Bind<gamecore::LevelsBundleProvider>().AsSingle();
+    container.Bind<gamecore::RemoteLevelsBundleProvider>().AsSingle();
+    container.Resolve<core::User>().Load();
+
+    gamecore::GameCoreConfig config;
+    config.m_gameCoreMode = gamecore::GameCoreMode::Remote;
+    config.m_levelsRemote = std::make_shared<gamecore::LevelsRemoteConfig>();
+    (asRemoteValue ? config.m_levelsRemote->m_levelsList : config.m_levelsRemote->m_defaultLevels) = text;
+    auto& remote = container.Resolve<gamecore::RemoteLevelsBundleProvider>();
+    gamecore::LevelsParser(config, container.Resolve<gamecore::LevelsBundleProvider>(), remote, &prefs).ParseLevels();
+    gamecore::RemoteLevelsProvider levels(container.Resolve<core::User>(), remote);
+    (void)levels.GetCurrentSubLevels();
+    (void)levels.GetTargetLevelId();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(fuzz::Text(data, size));
+    Catalogue(text);
+    RemoteList(text, true);
+    RemoteList(text, false);
+    return 0;
+}
