@@ -110,8 +110,9 @@ std::optional<std::string> RemoteFieldParsers::ParseString(const std::string& te
 }
 
 std::optional<std::vector<int>> RemoteFieldParsers::ParseIntList(const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_array()) return std::nullopt;
+    const std::optional<nlohmann::json> parsed = platform::json::ParseText(text);
+    if (!parsed || !parsed->is_array()) return std::nullopt;
+    const nlohmann::json& document = *parsed;
     std::vector<int> values;
     for (const auto& item : document) {
         if (!item.is_number_integer()) return std::nullopt;

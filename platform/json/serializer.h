@@ -592,7 +592,16 @@ Result FromJson(const nlohmann::json& in, T& value, const TypeRegistry& registry
 
 // `indent` < 0 writes one compact line. Invalid UTF-8 in strings is replaced.
 std::string Dump(const nlohmann::json& value, int indent);
-// False (with the parser's message in `result`) on malformed text.
+
+// Documents nested deeper than this are refused when parsed: printing, comparing or
+// reading one would recurse once per level and could run the stack out.
+inline constexpr int kMaxDocumentDepth = Reader::kMaxDepth;
+
+// The one way the game turns JSON text into a document (content, configs, remote
+// values): none, with the reason in `why`, when the text is malformed or nested deeper
+// than kMaxDocumentDepth. Never throws.
+std::optional<nlohmann::json> ParseText(std::string_view text, std::string* why = nullptr);
+// The same for record reading: false with the reason added to `result`.
 bool Parse(std::string_view text, nlohmann::json& out, Result& result);
 
 template <class T>

@@ -297,3 +297,28 @@ TEST_F(JsonTest, DeepDocumentsAreRefused) {
 }
 
 }  // namespace platform::json::testing
+
+namespace platform::json::testing {
+
+// The one text entry point refuses documents nested past the limit before building
+// them (brackets inside strings do not count), and says why for malformed text.
+TEST(ParseText, RefusesDeepNestingAndSaysWhyTextIsMalformed) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ParseText(nested(kMaxDocumentDepth)));
+    for (int depth : {kMaxDocumentDepth + 1, 100000}) {
+        std::string why;
+        EXPECT_FALSE(ParseText(nested(depth), &why)) << depth;
+        EXPECT_NE(why.find("nested too deeply"), std::string::npos) << why;
+    }
+    const std::string brackets = "\"" + std::string(1000, '[') + "\\\"{{\"";
+    const auto text = ParseText(brackets);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->get<std::string>().size(), 1003u);
+
+    std::string why;
+    EXPECT_FALSE(ParseText("{\"a\": 1,}", &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(ParseText("\"\xff\""));
+}
+
+}  // namespace platform::json::testing
