@@ -11,6 +11,7 @@
 #include "game/ui/level_panel_templates.h"
 #include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
+#include "game/coloring/coloring_fx.h"
 #include "game/configs/game_configs_installer.h"
 #include "game/level/game_templates.h"
 #include "game/level/level_builder.h"
@@ -72,7 +73,6 @@ bool GameApp::Start() {
     gamecore::RegisterGameCoreTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
     game::pencil::PencilLayers::Ensure(m_engine->GetLayers());
     game::RegisterGameTemplates(m_engine->GetTemplates());
-    m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
 
     auto& container = m_project->Container();
     container.Bind<platform::Engine>().FromUnownedInstance(*m_engine);
@@ -87,6 +87,9 @@ bool GameApp::Start() {
 
     game::RegisterLevelPanelTemplates(m_engine->GetTemplates());
     core::UIInstaller::RegisterDefaultTemplates(m_engine->GetTemplates());
+    game::coloring::ColoringFx::EnsureDefaultTemplate(m_engine->GetTemplates());
+    // Last: a level document may not take the name of a template built in code.
+    m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
     m_project->Installers().push_back(std::make_shared<core::UIInstaller>());
     if (m_options.AudioBackend) {
         if (auto backend = m_options.AudioBackend(*m_engine))
