@@ -23,6 +23,7 @@
 #include "core/ui/injected_template.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
 
@@ -98,9 +99,15 @@ bool GameApp::Start() {
     std::shared_ptr<core::AudioDatabase> sounds;
     if (m_resources->Exists(core::AudioInstaller::DatabaseResource)) {
         auto text = m_resources->Load(core::AudioInstaller::DatabaseResource);
-        const nlohmann::json document = nlohmann::json::parse(text.value_or(""), nullptr, false);
-        if (document.is_object()) sounds = core::AudioDatabase::FromJson(document);
-        else platform::Log::Error("The sound database is not a JSON object");
+        std::string why;
+        const std::optional<nlohmann::json> document = platform::json::ParseText(text.value_or(""), &why);
+        if (!document) {
+            platform::Log::Error(platform::Str("The sound database '", core::AudioInstaller::DatabaseResource,
+                                               "' is not valid JSON: ", why));
+        } else {
+            sounds = core::AudioDatabase::FromJson(*document, core::AudioInstaller::DatabaseResource);
+            sounds->SilenceUnplayableClips(*m_assets);
+        }
     }
     m_sounds = sounds;
     m_project->Installers().push_back(std::make_shared<core::AudioInstaller>(sounds));

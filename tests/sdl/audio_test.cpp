@@ -10,7 +10,9 @@
 
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/sdl_audio_backend.h"
+#include "platform/log/log.h"
 #include "support/temp_dir.h"
+#include "support/wav_bytes.h"
 
 namespace platform::sdl {
 namespace {
@@ -148,6 +150,29 @@ TEST(SdlAudioBackend, LoadsTheGameSoundsAtTheLengthsTheDatabaseGives) {
 
     ::test::TempDir dir;
     EXPECT_EQ(LoadWav(dir.Write("bad.wav", "not a wav"), "bad"), nullptr);
+}
+
+// Files whose header does not fit what the mixer can play are refused with a logged
+// error before SDL reads them: nothing is allocated for a data chunk the file does not
+// hold, an empty chunk reaches no copy, and three or four channels are not turned into
+// a clip whose samples are not whole frames.
+TEST(SdlAudioBackend, WavFilesThatFailTheHeaderCheckAreRefused) {
+    ::test::TempDir dir;
+    const std::pair<const char*, ::test::WavSpec> cases[] = {
+        {"huge", {.Frames = 32, .DeclaredData = 0xFFFFFFFFu}},
+        {"empty", {.Frames = 0}},
+        {"three", {.Channels = 3, .Frames = 5}},
+        {"four", {.Channels = 4, .Frames = 5}},
+    };
+    for (const auto& [name, spec] : cases) {
+        platform::ScopedLogCapture capture;
+        EXPECT_EQ(LoadWav(dir.Write(std::string(name) + ".wav", ::test::WavBytes(spec)), name), nullptr) << name;
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, std::string(name) + ".wav"), 1u) << name;
+    }
+    const auto stereo = LoadWav(dir.Write("stereo.wav", ::test::WavBytes({.Channels = 2, .Rate = 22050, .Frames = 7})), "stereo");
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->Channels, 2);
+    EXPECT_EQ(stereo->Samples.size(), 14u);
 }
 
 }  // namespace
