@@ -3,7 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/log/log.h"
 #include "platform/text/format.h"
+#include "platform/text/utf8.h"
 
 namespace core {
 
@@ -159,8 +161,13 @@ void RemoteFields::Float(std::string name, float& field, bool applySuffix) {
 }
 
 void RemoteFields::String(std::string name, std::string& field, bool applySuffix) {
-    Add(RemoteFieldKind::String, std::move(name), applySuffix,
-        [&field](const std::string& text) {
+    Add(RemoteFieldKind::String, name, applySuffix,
+        [&field, name](const std::string& text) {
+            // Such a value could not be written back to JSON, nor drawn.
+            if (!platform::text::IsValidUtf8(text)) {
+                platform::Log::Error(platform::Str("Remote value for '", name, "' is not valid UTF-8; the field keeps its value"));
+                return false;
+            }
             auto v = RemoteFieldParsers::ParseString(text);
             if (v) field = *v;
             return v.has_value();
