@@ -196,7 +196,7 @@ void LoaderConfigs::Hook(ProjectContext& project) {
 }
 
 void ConfigsInstaller::InstallBindings(platform::di::Container& c) {
-    for (const auto& config : Configs) ConfigAssetTypes::Bind(config, c);
+    for (const auto& config : Configs) ConfigAssetTypes::Bind(config, c, ResourceName);
 }
 
 std::shared_ptr<ConfigsInstaller> ConfigsInstaller::FromJson(const nlohmann::json& document) {

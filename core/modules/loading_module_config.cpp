@@ -31,7 +31,8 @@ void LoadingModuleConfig::Init(platform::di::Container& container) {
 }
 
 void LoadingModuleConfig::InstallConfigs(platform::di::Container& container) {
-    for (const auto& config : m_configs) ConfigAssetTypes::Bind(config, container);
+    const std::string source = platform::Str("LoaderConfigs, module ", m_name);
+    for (const auto& config : m_configs) ConfigAssetTypes::Bind(config, container, source);
 }
 
 void LoadingModuleConfig::InstallBindings(platform::di::Container& container) {
