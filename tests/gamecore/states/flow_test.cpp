@@ -2,6 +2,8 @@
 // loader, with test levels whose results the test reports through the hub.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "gamecore/game_core_fixture.h"
 #include "gamecore/states/game_states.h"
 #include "platform/log/log.h"
@@ -197,6 +199,49 @@ TEST_F(FlowTest, WithoutResultScreensAndWithTheMenuAfterALevelAWinGoesStraightTo
     ASSERT_TRUE(StepUntilState("LevelStart"));
     EXPECT_EQ(m_entered, (std::vector<std::string>{"Loading", "Menu", "LevelStart", "SubLevelStart", "SubLevelComplete",
                                                    "LevelComplete", "Menu", "LevelStart"}));
+}
+
+// A sub-level that cannot be shown (not in the level table, or its initialisation
+// throwing) does not leave the flow waiting: its level is skipped and the next one plays.
+TEST_F(FlowTest, ALevelThatCannotBeShownIsSkipped) {
+    m_config->m_levelsConfig->Bundles[0].Levels = {
+        {"L1", false, {"s1"}}, {"L2", false, {"missing"}}, {"L3", false, {"s2"}}, {"L4", false, {"s4"}}};
+    TestLevel::OnInitialize = [](TestLevel& level) {
+        if (level.GetGameObject().Name() == "Level_s2") throw std::runtime_error("no squad");
+    };
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    Step();
+    RecordStates();
+    platform::ScopedLogCapture capture;
+    Hub().OnLevelComplete();
+    for (int i = 0; i < 60 && Loader().CurrentLevelId() != "s4"; ++i) Step();
+    Step();
+    EXPECT_EQ(Loader().CurrentLevelId(), "s4");
+    EXPECT_TRUE(Loader().IsLevelShowed());
+    EXPECT_EQ(StateName(), "SubLevelStart");
+    EXPECT_EQ(Progress().CurrentLevelIndex.Value(), 3);
+    EXPECT_EQ(Progress().CompletedLevels, (std::vector<int>{0}));
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Sub-level 'missing' of level 2 cannot be shown"), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Sub-level 's2' of level 3 cannot be shown"), 1u);
+    EXPECT_EQ(m_entered, (std::vector<std::string>{"SubLevelComplete", "LevelComplete", "ShowInterstitial", "Menu",
+                                                   "LevelStart", "SubLevelStart", "LevelStart", "SubLevelStart",
+                                                   "LevelStart", "SubLevelStart"}));
+}
+
+// When the levels come round again and none could be shown, the flow goes back to the
+// menu and waits there (even with the menu off), the level index where it was.
+TEST_F(FlowTest, WhenNoLevelCanBeShownTheFlowWaitsInTheMenu) {
+    m_config->m_levelsConfig->Bundles[0].Levels = {{"L1", true, {"gone"}}, {"L2", true, {"lost"}}};
+    platform::ScopedLogCapture capture;
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    ASSERT_TRUE(StepUntilState("Menu", 60));
+    Step(30);
+    EXPECT_EQ(StateName(), "Menu");
+    EXPECT_EQ(Progress().CurrentLevelIndex.Value(), 0);
+    EXPECT_TRUE(capture.Sink().Contains("back to the menu"));
+    EXPECT_TRUE(capture.Sink().Contains("the level flow waits in the menu"));
 }
 
 }  // namespace
