@@ -201,6 +201,34 @@ TEST_F(FlowTest, WithoutResultScreensAndWithTheMenuAfterALevelAWinGoesStraightTo
                                                    "LevelComplete", "Menu", "LevelStart"}));
 }
 
+// Without result screens a defeat with a free restart left takes that restart from the
+// failure state, so the count runs down within the level; the last defeat sends the
+// fail event and the level starts again from LevelStart with its restarts back.
+TEST_F(FlowTest, WithoutResultScreensADefeatUsesAFreeRestartAndTheLastOneSendsTheFailEvent) {
+    m_config->ShowResultScreen = true;
+    m_config->Restarts = 1;
+    m_config->m_levelsConfig->Bundles[0].Levels[0].SubLevels = {"s1"};
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    RecordStates();
+    std::vector<int> restartsCounts;
+    for (int defeat = 0; defeat < 2; ++defeat) {
+        Step();
+        Hub().OnLevelFail();
+        ASSERT_TRUE(StepUntilState("LevelFail"));
+        restartsCounts.push_back(m_project.Resolve<Main::DataModel>().LastSessionData()->RestartsCount);
+        Step();
+    }
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    EXPECT_EQ(restartsCounts, (std::vector<int>{1, 0}));
+    EXPECT_EQ(m_entered, (std::vector<std::string>{"LevelFail", "SubLevelStart", "LevelFail", "ShowInterstitial", "Menu",
+                                                   "LevelStart", "SubLevelStart"}));
+    EXPECT_EQ(m_analytics.Count("game_fail_level"), 1u);
+    EXPECT_EQ(Restarts(), 1);
+    EXPECT_EQ(Progress().CurrentLevelIndex.Value(), 0);
+    EXPECT_EQ(Progress().AttemptsCount, 3);  // the first start, the restart and the new start
+}
+
 // A sub-level that cannot be shown (not in the level table, or its initialisation
 // throwing) does not leave the flow waiting: its level is skipped and the next one plays.
 TEST_F(FlowTest, ALevelThatCannotBeShownIsSkipped) {
