@@ -446,7 +446,12 @@ bool Reader::Read(const nlohmann::json& in, X& value) {
         return ReadInteger(in, value);
     } else if constexpr (std::is_floating_point_v<X>) {
         if (!in.is_number()) return Mismatch("a number", in);
-        value = static_cast<X>(in.get<double>());
+        const double d = in.get<double>();
+        // A double beyond the type's range has no value of it (the conversion is undefined);
+        // a document built in code may hold an infinity.
+        if (!std::isfinite(d) || std::abs(d) > double(std::numeric_limits<X>::max()))
+            return Mismatch(Str("a number from ", std::numeric_limits<X>::lowest(), " to ", std::numeric_limits<X>::max()), in);
+        value = static_cast<X>(d);
         return true;
     } else if constexpr (std::is_same_v<X, std::string>) {
         if (!in.is_string()) return Mismatch("a string", in);

@@ -244,6 +244,22 @@ TEST_F(JsonTest, WrongKindsAndRangesAreErrors) {
     EXPECT_EQ(p.Scores, (std::map<std::string, int>{{"a", 1}, {"c", 3}}));
 }
 
+// A number beyond a float's range has no float value: it is an error and the member
+// keeps its value (a double member still takes it).
+TEST_F(JsonTest, FloatsOutOfTheirRangeAreErrors) {
+    for (const char* text : {R"({"Volume": 1e300})", R"({"Volume": -1e39})"}) {
+        SCOPED_TRACE(text);
+        Settings s;
+        const Result r = Read(text, s);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_NE(r.Message().find("Volume: expected a number from"), std::string::npos) << r.Message();
+        EXPECT_FLOAT_EQ(s.Volume, 0.5f);
+    }
+    Settings edge;
+    EXPECT_TRUE(Read(R"({"Volume": 3.4e38})", edge).Ok());
+    EXPECT_FLOAT_EQ(edge.Volume, 3.4e38f);
+}
+
 TEST_F(JsonTest, MalformedTextIsAnErrorAndChangesNothing) {
     for (const char* text : {"", "{", R"({"Lives": 1,})", "[1, 2", "{\"Lives\": 1} trailing", "{\"Nickname\": \"\xff\"}"}) {
         SCOPED_TRACE(text);
