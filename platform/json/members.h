@@ -32,8 +32,10 @@ bool ReadFloat(const nlohmann::json& value, float& out, float min, float max);
 
 class Members {
 public:
-    // `prefix` goes before each member's name in the errors ("item 3: ").
+    // `prefix` goes before each member's name in the errors ("item 3: "). The reader keeps
+    // references: the object and the error list must outlive it.
     Members(const nlohmann::json& object, std::vector<std::string>& errors, std::string prefix = {});
+    Members(const nlohmann::json&& object, std::vector<std::string>& errors, std::string prefix = {}) = delete;
 
     bool IsObject() const { return m_object.is_object(); }
     // The member, or null when it is absent or null.

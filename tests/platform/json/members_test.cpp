@@ -43,7 +43,8 @@ TEST(Members, WrongKindsAndRangesAreNamedAndKeepTheValue) {
     EXPECT_EQ(errors, expected);
 
     std::vector<std::string> none;
-    Members list(nlohmann::json::array({1, 2}), none);
+    const nlohmann::json array = nlohmann::json::array({1, 2});
+    Members list(array, none);
     EXPECT_FALSE(list.IsObject());
     EXPECT_TRUE(list.Int("count", count, 0, 10));
     EXPECT_TRUE(none.empty());
