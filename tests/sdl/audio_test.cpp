@@ -158,15 +158,15 @@ TEST(SdlAudioBackend, LoadsTheGameSoundsAtTheLengthsTheDatabaseGives) {
 // a clip whose samples are not whole frames.
 TEST(SdlAudioBackend, WavFilesThatFailTheHeaderCheckAreRefused) {
     ::test::TempDir dir;
-    const std::pair<const char*, ::test::WavSpec> cases[] = {
+    const std::pair<const char*, ::test::WavLayout> cases[] = {
         {"huge", {.Frames = 32, .DeclaredData = 0xFFFFFFFFu}},
         {"empty", {.Frames = 0}},
         {"three", {.Channels = 3, .Frames = 5}},
         {"four", {.Channels = 4, .Frames = 5}},
     };
-    for (const auto& [name, spec] : cases) {
+    for (const auto& [name, layout] : cases) {
         platform::ScopedLogCapture capture;
-        EXPECT_EQ(LoadWav(dir.Write(std::string(name) + ".wav", ::test::WavBytes(spec)), name), nullptr) << name;
+        EXPECT_EQ(LoadWav(dir.Write(std::string(name) + ".wav", ::test::WavBytes(layout)), name), nullptr) << name;
         EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, std::string(name) + ".wav"), 1u) << name;
     }
     const auto stereo = LoadWav(dir.Write("stereo.wav", ::test::WavBytes({.Channels = 2, .Rate = 22050, .Frames = 7})), "stereo");

@@ -8,7 +8,7 @@
 
 namespace test {
 
-struct WavSpec {
+struct WavLayout {
     uint16_t Format = 1;  // PCM
     uint16_t Channels = 1;
     uint32_t Rate = 8000;
@@ -19,23 +19,23 @@ struct WavSpec {
     size_t ExtraDataBytes = 0;              // bytes after the frames (a part of a frame)
 };
 
-inline std::string WavBytes(const WavSpec& spec) {
+inline std::string WavBytes(const WavLayout& layout) {
     const auto u16 = [](std::string& out, uint16_t v) { out += char(v & 0xFF), out += char(v >> 8); };
     const auto u32 = [&](std::string& out, uint32_t v) { u16(out, uint16_t(v & 0xFFFF)), u16(out, uint16_t(v >> 16)); };
-    const uint16_t align = spec.BlockAlign.value_or(uint16_t(spec.Channels * spec.Bits / 8));
-    const size_t data = size_t(spec.Frames) * (spec.Channels * spec.Bits / 8) + spec.ExtraDataBytes;
+    const uint16_t align = layout.BlockAlign.value_or(uint16_t(layout.Channels * layout.Bits / 8));
+    const size_t data = size_t(layout.Frames) * (layout.Channels * layout.Bits / 8) + layout.ExtraDataBytes;
     std::string out = "RIFF";
     u32(out, uint32_t(4 + 24 + 8 + data));
     out += "WAVEfmt ";
     u32(out, 16);
-    u16(out, spec.Format);
-    u16(out, spec.Channels);
-    u32(out, spec.Rate);
-    u32(out, spec.Rate * align);
+    u16(out, layout.Format);
+    u16(out, layout.Channels);
+    u32(out, layout.Rate);
+    u32(out, layout.Rate * align);
     u16(out, align);
-    u16(out, spec.Bits);
+    u16(out, layout.Bits);
     out += "data";
-    u32(out, spec.DeclaredData.value_or(uint32_t(data)));
+    u32(out, layout.DeclaredData.value_or(uint32_t(data)));
     out += std::string(data, '\0');
     return out;
 }
