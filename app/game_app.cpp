@@ -12,6 +12,7 @@
 #include "gamecore/module/game_core_config.h"
 #include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
+#include "game/coloring/coloring_fx.h"
 #include "game/configs/game_configs_installer.h"
 #include "game/level/game_templates.h"
 #include "game/level/level_builder.h"
@@ -24,6 +25,7 @@
 #include "core/ui/injected_template.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
 
@@ -75,7 +77,6 @@ bool GameApp::Start() {
     gamecore::RegisterGameCoreTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
     game::pencil::PencilLayers::Ensure(m_engine->GetLayers());
     game::RegisterGameTemplates(m_engine->GetTemplates());
-    m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
 
     auto& container = m_project->Container();
     container.Bind<platform::Engine>().FromUnownedInstance(*m_engine);
@@ -90,6 +91,9 @@ bool GameApp::Start() {
 
     game::RegisterLevelPanelTemplates(m_engine->GetTemplates());
     core::UIInstaller::RegisterDefaultTemplates(m_engine->GetTemplates());
+    game::coloring::ColoringFx::EnsureDefaultTemplate(m_engine->GetTemplates());
+    // Last: a level document may not take the name of a template built in code.
+    m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
     m_project->Installers().push_back(std::make_shared<core::UIInstaller>());
     if (m_options.AudioBackend) {
         if (auto backend = m_options.AudioBackend(*m_engine))
@@ -98,9 +102,15 @@ bool GameApp::Start() {
     std::shared_ptr<core::AudioDatabase> sounds;
     if (m_resources->Exists(core::AudioInstaller::DatabaseResource)) {
         auto text = m_resources->Load(core::AudioInstaller::DatabaseResource);
-        const nlohmann::json document = nlohmann::json::parse(text.value_or(""), nullptr, false);
-        if (document.is_object()) sounds = core::AudioDatabase::FromJson(document);
-        else platform::Log::Error("The sound database is not a JSON object");
+        std::string why;
+        const std::optional<nlohmann::json> document = platform::json::ParseText(text.value_or(""), &why);
+        if (!document) {
+            platform::Log::Error(platform::Str("The sound database '", core::AudioInstaller::DatabaseResource,
+                                               "' is not valid JSON: ", why));
+        } else {
+            sounds = core::AudioDatabase::FromJson(*document, core::AudioInstaller::DatabaseResource);
+            sounds->SilenceUnplayableClips(*m_assets);
+        }
     }
     m_sounds = sounds;
     m_project->Installers().push_back(std::make_shared<core::AudioInstaller>(sounds));

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto clip = platform::sdl::LoadWavBytes(std::span<const uint8_t>(data, size), "fuzz");
+    auto clip = platform::sdl::DecodeWav(std::span<const uint8_t>(data, size), "fuzz");
     if (!clip) return 0;
     if (clip->Channels < 1 || clip->Channels > 2) fuzz::Fail("a clip with a channel count the mixer cannot play");
     if (clip->Samples.size() % size_t(clip->Channels) != 0) fuzz::Fail("a clip that is not whole frames");

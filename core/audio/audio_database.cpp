@@ -1,5 +1,14 @@
 #include "core/audio/audio_database.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/assets/asset_store.h"
+#include "platform/audio/wav_header.h"
+
+#include "platform/json/members.h"
 #include "platform/log/log.h"
 
 namespace core {
@@ -15,26 +24,71 @@ float AudioDatabase::GetClipLength(const std::string& soundName) {
     return config ? config->Length : 0.0f;
 }
 
-std::shared_ptr<AudioDatabase> AudioDatabase::FromJson(const nlohmann::json& document) {
+std::shared_ptr<AudioDatabase> AudioDatabase::FromJson(const nlohmann::json& document, std::string_view source) {
     auto database = std::make_shared<AudioDatabase>();
-    if (!document.is_object()) return database;
-    auto it = document.find("audioClips");
-    if (it == document.end() || !it->is_array()) return database;
-    for (const auto& entry : *it) {
-        if (!entry.is_object() || !entry.contains("audioClipName") || !entry["audioClipName"].is_string()) {
-            platform::Log::Error("AudioDatabase: an entry needs a string \"audioClipName\"");
+    const auto* clips = document.is_object() ? &document : nullptr;
+    auto it = clips ? document.find("audioClips") : document.end();
+    if (!clips || it == document.end() || !it->is_array()) {
+        platform::Log::Error(platform::Str("The sound database '", source, "' needs an object with an \"audioClips\" list"));
+        return database;
+    }
+    for (size_t i = 0; i < it->size(); ++i) {
+        const nlohmann::json& entry = (*it)[i];
+        std::vector<std::string> errors;
+        platform::json::Members m(entry, errors);
+        AudioConfig config;
+        std::string clip;
+        if (!m.IsObject()) errors.push_back("not an object");
+        else if (m.Require("audioClipName") && m.String("audioClipName", config.AudioClipName) && config.AudioClipName.empty())
+            m.Refuse("audioClipName", "is empty");
+        if (m.IsObject()) {
+            m.String("audioClip", clip);
+            m.Float("volume", config.Volume, 0.0f, 1.0f);
+            m.Bool("loop", config.Loop);
+            m.Float("length", config.Length, 0.0f, kMaxClipLength);
+        }
+        if (!errors.empty()) {
+            std::string joined;
+            for (const std::string& error : errors) joined += (joined.empty() ? "" : "; ") + error;
+            platform::Log::Error(platform::Str("The sound database '", source, "', entry ", i,
+                                               config.AudioClipName.empty() ? "" : " (" + config.AudioClipName + ")", ": ",
+                                               joined, "; the sound is left out"));
             continue;
         }
-        AudioConfig config;
-        config.AudioClipName = entry["audioClipName"].get<std::string>();
-        if (auto clip = entry.find("audioClip"); clip != entry.end() && clip->is_string())
-            config.AudioClip = AssetReference(clip->get<std::string>());
-        if (auto v = entry.find("volume"); v != entry.end() && v->is_number()) config.Volume = v->get<float>();
-        if (auto v = entry.find("loop"); v != entry.end() && v->is_boolean()) config.Loop = v->get<bool>();
-        if (auto v = entry.find("length"); v != entry.end() && v->is_number()) config.Length = v->get<float>();
+        if (!clip.empty()) config.AudioClip = AssetReference(clip);
         database->AudioClips.push_back(std::move(config));
     }
     return database;
+}
+
+void AudioDatabase::SilenceUnplayableClips(const platform::assets::AssetStore& assets) {
+    std::map<std::string, std::string, std::less<>> problems;  // by file: why it cannot be played ("" when it can)
+    const auto problemOf = [&](const platform::assets::CatalogueEntry& entry) -> const std::string& {
+        if (auto it = problems.find(entry.ResolvedPath); it != problems.end()) return it->second;
+        std::string why;
+        std::error_code error;
+        const auto size = std::filesystem::file_size(entry.ResolvedPath, error);
+        if (error) {
+            why = "the file cannot be read";
+        } else if (size > platform::audio::kMaxWavFileBytes) {
+            why = platform::Str("the file has ", size, " bytes, more than a clip may (", platform::audio::kMaxWavFileBytes, ")");
+        } else {
+            std::ifstream in(entry.ResolvedPath, std::ios::binary);
+            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in.good() && !in.eof()) why = "the file cannot be read";
+            else platform::audio::ReadWavHeader(bytes, why);
+        }
+        return problems.emplace(entry.ResolvedPath, std::move(why)).first->second;
+    };
+    for (AudioConfig& config : AudioClips) {
+        const platform::assets::CatalogueEntry* entry = assets.Find(config.AudioClip.Key());
+        if (!entry || entry->Type != platform::assets::AssetType::AudioClip || entry->ResolvedPath.empty()) continue;
+        const std::string& why = problemOf(*entry);
+        if (why.empty()) continue;
+        platform::Log::Error(platform::Str("The sound '", config.AudioClipName, "' cannot be played from '", entry->Path,
+                                           "': ", why, "; it stays silent"));
+        config.AudioClip = AssetReference();
+    }
 }
 
 }  // namespace core

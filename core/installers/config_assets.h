@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -19,9 +20,12 @@ namespace core {
 
 class ConfigAssetTypes {
 public:
-    // Reads the asset from its document and binds it under its class and interfaces,
-    // as the object. False (and an error logged) when the document cannot be read.
-    using Binder = std::function<bool(const nlohmann::json& document, platform::di::Container& container)>;
+    // Reads the asset from its document and binds it under its class and interfaces, as
+    // the object. A member that cannot be read keeps its default, the rest is used: the
+    // game goes on without that one setting. False (with an error naming `source`, the
+    // file, and each refused member) when something was refused.
+    using Binder = std::function<bool(const nlohmann::json& document, platform::di::Container& container,
+                                      std::string_view source)>;
 
     static std::map<std::string, Binder>& All() {
         static std::map<std::string, Binder> binders;
@@ -31,21 +35,22 @@ public:
     template <class T, class... Interfaces>
     struct Registration {
         explicit Registration(const std::string& typeName) {
-            All()[typeName] = [typeName](const nlohmann::json& document, platform::di::Container& container) {
+            All()[typeName] = [typeName](const nlohmann::json& document, platform::di::Container& container,
+                                         std::string_view source) {
                 auto asset = std::make_shared<T>();
                 const auto result = platform::json::FromJson(document, *asset);
-                if (!result.Ok()) {
-                    platform::Log::Error(platform::Str("Config asset ", typeName, " cannot be read: ", result.Message()));
-                    return false;
-                }
+                if (!result.Ok())
+                    platform::Log::Error(platform::Str("Config asset ", typeName, " in '", source, "': ", result.Message(),
+                                                       " (left at the defaults)"));
                 container.Bind<T, Interfaces...>().FromInstance(asset);
-                return true;
+                return result.Ok();
             };
         }
     };
 
-    // Binds one asset document ({"$type": name, ...}); unknown types are logged.
-    static bool Bind(const nlohmann::json& document, platform::di::Container& container);
+    // Binds one asset document ({"$type": name, ...}) read from `source` (named in
+    // errors); unknown types are logged and bind nothing.
+    static bool Bind(const nlohmann::json& document, platform::di::Container& container, std::string_view source = "content");
 };
 
 }  // namespace core

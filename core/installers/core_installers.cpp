@@ -1,5 +1,7 @@
 #include "core/installers/core_installers.h"
 
+#include <cstdint>
+
 #include "core/addressables/assets_provider.h"
 #include "core/ads/ads_inited_signal.h"
 #include "core/ads/ads_state_checker.h"
@@ -25,6 +27,7 @@
 #include "core/storage/storage.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/haptics/null_haptics.h"
+#include "platform/json/members.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
@@ -40,10 +43,11 @@ nlohmann::json ReadResourceJson(ProjectContext& project, const std::string& name
         if (required) throw std::runtime_error("Resource '" + name + "' is missing");
         return nlohmann::json();
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
-        throw std::runtime_error("Resource '" + name + "' is not a JSON object");
-    return document;
+    std::string why;
+    std::optional<nlohmann::json> document = platform::json::ParseText(*text, &why);
+    if (!document) throw std::runtime_error("Resource '" + name + "' is not valid JSON: " + why);
+    if (!document->is_object()) throw std::runtime_error("Resource '" + name + "' is not a JSON object");
+    return std::move(*document);
 }
 
 void SortByOrder(std::vector<ProjectContext::InstallerPtr>& installers) {
@@ -109,12 +113,19 @@ std::shared_ptr<CoreLoaderConfigs> CoreLoaderConfigs::FromJson(const nlohmann::j
     auto configs = std::make_shared<CoreLoaderConfigs>();
     if (auto it = document.find("PrefabInstallers"); it != document.end() && it->is_array()) {
         for (const auto& entry : *it) {
-            if (!entry.is_object() || !entry.contains("Key") || !entry["Key"].is_string()) {
+            std::vector<std::string> errors;
+            platform::json::Members m(entry, errors);
+            std::string key;
+            int order = 0;
+            if (!m.IsObject() || !m.Require("Key") || !m.String("Key", key)) {
                 platform::Log::Error("CoreLoaderConfigs: an installer template needs a \"Key\"");
                 continue;
             }
-            configs->PrefabInstallers.push_back(std::make_shared<InstallerTemplate>(
-                entry["Key"].get<std::string>(), entry.value("Order", 0)));
+            if (!m.Int("Order", order, INT32_MIN, INT32_MAX)) {
+                platform::Log::Error(platform::Str("CoreLoaderConfigs: installer template '", key, "': ", errors.front()));
+                continue;
+            }
+            configs->PrefabInstallers.push_back(std::make_shared<InstallerTemplate>(key, order));
         }
     }
     return configs;
@@ -185,7 +196,7 @@ void LoaderConfigs::Hook(ProjectContext& project) {
 }
 
 void ConfigsInstaller::InstallBindings(platform::di::Container& c) {
-    for (const auto& config : Configs) ConfigAssetTypes::Bind(config, c);
+    for (const auto& config : Configs) ConfigAssetTypes::Bind(config, c, ResourceName);
 }
 
 std::shared_ptr<ConfigsInstaller> ConfigsInstaller::FromJson(const nlohmann::json& document) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/installers/config_assets.h"
+#include "platform/json/members.h"
 #include "platform/log/log.h"
 
 namespace core {
@@ -30,7 +31,8 @@ void LoadingModuleConfig::Init(platform::di::Container& container) {
 }
 
 void LoadingModuleConfig::InstallConfigs(platform::di::Container& container) {
-    for (const auto& config : m_configs) ConfigAssetTypes::Bind(config, container);
+    const std::string source = platform::Str("LoaderConfigs, module ", m_name);
+    for (const auto& config : m_configs) ConfigAssetTypes::Bind(config, container, source);
 }
 
 void LoadingModuleConfig::InstallBindings(platform::di::Container& container) {
@@ -71,11 +73,13 @@ std::shared_ptr<LoadingModuleConfig> LoadingModuleConfig::FromJson(const nlohman
     if (auto it = document.find("m_scenes"); it != document.end()) {
         if (!it->is_array()) return fail("m_scenes must be a list");
         for (const auto& scene : *it) {
-            if (!scene.is_object() || !scene.contains("m_name") || !scene["m_name"].is_string())
-                return fail("each scene needs an \"m_name\"");
+            std::vector<std::string> errors;
+            platform::json::Members m(scene, errors);
             SceneLoadingSettings settings;
-            settings.m_name = scene["m_name"].get<std::string>();
-            const std::string mode = scene.value("m_mode", std::string("Additive"));
+            if (!m.IsObject() || !m.Require("m_name") || !m.String("m_name", settings.m_name))
+                return fail("each scene needs an \"m_name\"");
+            std::string mode = "Additive";
+            if (!m.String("m_mode", mode)) return fail(errors.front());
             if (mode == "Single") settings.m_mode = platform::LoadSceneMode::Single;
             else if (mode != "Additive") return fail("a scene mode is Single or Additive");
             config->m_scenes.push_back(std::move(settings));

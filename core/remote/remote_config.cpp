@@ -4,7 +4,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/log/log.h"
 #include "platform/text/format.h"
+#include "platform/text/utf8.h"
 
 namespace core {
 
@@ -115,8 +117,9 @@ std::optional<std::string> RemoteFieldParsers::ParseString(const std::string& te
 }
 
 std::optional<std::vector<int>> RemoteFieldParsers::ParseIntList(const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_array()) return std::nullopt;
+    const std::optional<nlohmann::json> parsed = platform::json::ParseText(text);
+    if (!parsed || !parsed->is_array()) return std::nullopt;
+    const nlohmann::json& document = *parsed;
     std::vector<int> values;
     for (const auto& item : document) {
         if (!item.is_number_integer()) return std::nullopt;
@@ -163,8 +166,13 @@ void RemoteFields::Float(std::string name, float& field, bool applySuffix) {
 }
 
 void RemoteFields::String(std::string name, std::string& field, bool applySuffix) {
-    Add(RemoteFieldKind::String, std::move(name), applySuffix,
-        [&field](const std::string& text) {
+    Add(RemoteFieldKind::String, name, applySuffix,
+        [&field, name](const std::string& text) {
+            // Such a value could not be written back to JSON, nor drawn.
+            if (!platform::text::IsValidUtf8(text)) {
+                platform::Log::Error(platform::Str("Remote value for '", name, "' is not valid UTF-8; the field keeps its value"));
+                return false;
+            }
             auto v = RemoteFieldParsers::ParseString(text);
             if (v) field = *v;
             return v.has_value();

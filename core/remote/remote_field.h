@@ -37,6 +37,8 @@ struct RemoteFieldParsers {
     static std::optional<bool> ParseBool(const std::string& text);
     static std::optional<int> ParseInt(const std::string& text);
     static std::optional<float> ParseFloat(const std::string& text);
+    // Strings are taken as they come (surrounding quotes dropped); RemoteFields::String
+    // refuses text that is not valid UTF-8 before it gets here.
     static std::optional<std::string> ParseString(const std::string& text);
     static std::optional<std::vector<int>> ParseIntList(const std::string& text);
 };

@@ -19,13 +19,20 @@ const PictureData* ColoringConfig::GetColoringItem(int id) const {
     return item ? &item->Picture : nullptr;
 }
 
-std::vector<std::string> LoadColoringConfig(const nlohmann::json& document, ColoringConfig& config) {
+std::vector<std::string> LoadColoringConfig(const nlohmann::json& document, ColoringConfig& config,
+                                            std::string_view source) {
     std::vector<std::string> problems;
     const platform::json::Result result = platform::json::FromJson(document, config);
-    if (!result.Ok()) problems.push_back("coloring_config: " + result.Message());
-    if (config.Items().empty()) problems.push_back("coloring_config: no pictures");
-    for (const ColoringItem& item : config.Items())
-        for (std::string& problem : CheckPicture(item.Picture)) problems.push_back(std::move(problem));
+    if (!result.Ok()) problems.push_back(platform::Str(source, ": ", result.Message()));
+    if (config.Items().empty()) problems.push_back(platform::Str(source, ": no pictures"));
+    const size_t read = config.Items().size();
+    std::erase_if(config.Items(), [&](const ColoringItem& item) {
+        std::vector<std::string> found = CheckPicture(item.Picture);
+        for (std::string& problem : found) problems.push_back(platform::Str(source, ": ", problem));
+        if (!found.empty()) problems.push_back(platform::Str(source, ": picture ", item.Id, " is left out"));
+        return !found.empty();
+    });
+    if (read > 0 && config.Items().empty()) problems.push_back(platform::Str(source, ": no picture is usable"));
     for (const std::string& problem : problems) platform::Log::Error(problem);
     return problems;
 }

@@ -4,6 +4,7 @@
 // gameplay settings.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,9 +54,11 @@ private:
     std::vector<ColoringItem> m_items;
 };
 
-// Reads a config document and checks every picture; problems are logged as errors and
-// returned. The config holds what could be read either way.
-std::vector<std::string> LoadColoringConfig(const nlohmann::json& document, ColoringConfig& config);
+// Reads a config document (from `source`, named in the messages) and checks every
+// picture; problems are logged as errors and returned. The config holds what could be
+// read, less the pictures that fail their check: the levels colour the others.
+std::vector<std::string> LoadColoringConfig(const nlohmann::json& document, ColoringConfig& config,
+                                            std::string_view source = "coloring_config");
 
 inline const core::ConfigAssetTypes::Registration<ColoringConfig> kColoringConfigAsset{"ColoringConfig"};
 

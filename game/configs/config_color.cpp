@@ -1,6 +1,9 @@
 #include "game/configs/config_color.h"
 
 #include <cctype>
+#include <limits>
+
+#include "platform/json/members.h"
 
 namespace game {
 
@@ -59,11 +62,10 @@ bool platform::json::JsonAdapter<game::ConfigColor>::Read(const nlohmann::json& 
     for (int i = 0; i < 4; ++i) {
         auto it = in.find(names[i]);
         if (it == in.end()) continue;
-        if (!it->is_number()) {
+        if (!platform::json::ReadFloat(*it, value[i], -std::numeric_limits<float>::max(), std::numeric_limits<float>::max())) {
             error = std::string("colour channel \"") + names[i] + "\" must be a number";
             return false;
         }
-        value[i] = it->get<float>();
     }
     color.Value = value;
     return true;

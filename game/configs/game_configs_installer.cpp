@@ -17,6 +17,7 @@
 #include "game/progress/temporary_reward.h"
 #include "platform/assets/asset_store.h"
 #include "platform/di/container.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
 
@@ -44,12 +45,16 @@ void BindColoringConfig(platform::di::Container& container) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        platform::Log::Error(platform::Str("The pictures' settings '", ColoringConfigAsset, "' are not JSON"));
+    std::string problem;
+    const std::optional<nlohmann::json> document = platform::json::ParseText(text.str(), &problem);
+    if (!document) {
+        platform::Log::Error(platform::Str("The pictures' settings '", entry->Path, "' are not JSON: ", problem));
         return;
     }
-    core::ConfigAssetTypes::Bind(document, container);
+    // A picture that cannot be read or fails its check is left out (logged); the others play.
+    auto config = std::make_shared<coloring::ColoringConfig>();
+    coloring::LoadColoringConfig(*document, *config, entry->Path);
+    container.Bind<coloring::ColoringConfig>().FromInstance(std::move(config));
 }
 
 }  // namespace
@@ -64,13 +69,15 @@ void GameConfigsInstaller::InstallBindings(platform::di::Container& container) {
         platform::Log::Error(platform::Str("The game's settings resource '", ResourceName, "' is missing"));
         return;
     }
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    std::string problem;
+    const nlohmann::json document = platform::json::ParseText(*text, &problem).value_or(nlohmann::json());
     auto configs = document.is_object() ? document.find("Configs") : document.end();
-    if (document.is_discarded() || !document.is_object() || configs == document.end() || !configs->is_array()) {
-        platform::Log::Error(platform::Str("'", ResourceName, "' needs an object with a \"Configs\" list"));
+    if (!document.is_object() || configs == document.end() || !configs->is_array()) {
+        platform::Log::Error(platform::Str("'", ResourceName, "' needs an object with a \"Configs\" list",
+                                           problem.empty() ? "" : ": ", problem));
         return;
     }
-    for (const auto& config : *configs) core::ConfigAssetTypes::Bind(config, container);
+    for (const auto& config : *configs) core::ConfigAssetTypes::Bind(config, container, ResourceName);
     BindColoringConfig(container);
 }
 

@@ -329,17 +329,27 @@ std::vector<std::string> RegisterLevelTemplates(platform::TemplateRegistry& temp
     std::vector<std::string> ids;
     for (const platform::assets::CatalogueEntry* entry : assets.LocationsForLabel(LevelBuilderNames::LevelLabel)) {
         if (entry->Type != platform::assets::AssetType::Config && entry->Type != platform::assets::AssetType::Json) continue;
+        const std::string where = platform::Str("Level document '", entry->Key, "' (", entry->Path, ")");
         std::ifstream file(entry->ResolvedPath, std::ios::binary);
         if (!file) {
-            platform::Log::Error(platform::Str("Level document '", entry->Key, "' cannot be read"));
+            platform::Log::Error(where + " cannot be read");
             continue;
         }
         std::stringstream text;
         text << file.rdbuf();
         LevelDescResult result = ParseLevelDescText(text.str());
-        for (const std::string& error : result.Errors)
-            platform::Log::Error(platform::Str("Level document '", entry->Key, "': ", error));
-        if (!result.Level) continue;
+        for (const std::string& error : result.Errors) platform::Log::Error(platform::Str(where, ": ", error));
+        if (!result.Level) {
+            platform::Log::Error(where + " is refused: the level flow skips it");
+            continue;
+        }
+        // A level named like a template built in code (or like another level) would
+        // silently replace it.
+        if (templates.Has(result.Level->Id)) {
+            platform::Log::Error(platform::Str(where, " is refused: its id \"", result.Level->Id,
+                                               "\" is the name of a template already registered"));
+            continue;
+        }
         auto desc = std::make_shared<const LevelDesc>(std::move(*result.Level));
         ids.push_back(desc->Id);
         templates.Register(desc->Id, [desc](platform::GameObject& root) { BuildLevel(root, *desc); });

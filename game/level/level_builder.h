@@ -52,7 +52,9 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc);
 
 // Registers one template per level document found in the catalogue (entries of type
 // Config labelled "levels"), keyed by the document's id. A document that cannot be read
-// is logged and left out. Returns the ids registered, in catalogue order.
+// or is refused is logged, naming its file and member, and left out; so is one whose id
+// is already a template's name (call this after the templates built in code are
+// registered). Returns the ids registered, in catalogue order.
 std::vector<std::string> RegisterLevelTemplates(platform::TemplateRegistry& templates,
                                                 const platform::assets::AssetStore& assets);
 

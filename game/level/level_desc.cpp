@@ -1,30 +1,36 @@
 #include "game/level/level_desc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "platform/json/members.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kKindNames{"pencils", "obstacle", "coin", "key", "epic"};
-constexpr int kMaxRepeat = 200;  // a typo in "count" must not flood the scene
+using platform::json::Members;
 
-bool ReadVec2(const nlohmann::json& j, glm::vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
-    return std::isfinite(out.x) && std::isfinite(out.y);
+constexpr std::array<std::string_view, 5> kKindNames{"pencils", "obstacle", "coin", "key", "epic"};
+
+bool ReadVec2(const nlohmann::json& j, glm::vec2& out, glm::vec2 min, glm::vec2 max) {
+    if (!j.is_array() || j.size() != 2) return false;
+    glm::vec2 v(0.0f);
+    if (!platform::json::ReadFloat(j[0], v.x, min.x, max.x) || !platform::json::ReadFloat(j[1], v.y, min.y, max.y))
+        return false;
+    out = v;
+    return true;
 }
 
-bool ReadVec3(const nlohmann::json& j, glm::vec3& out) {
+bool ReadVec3(const nlohmann::json& j, glm::vec3& out, float min, float max) {
     if (!j.is_array() || j.size() != 3) return false;
-    for (size_t i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return false;
-        out[static_cast<int>(i)] = j[i].get<float>();
-        if (!std::isfinite(out[static_cast<int>(i)])) return false;
-    }
+    glm::vec3 v(0.0f);
+    for (size_t i = 0; i < 3; ++i)
+        if (!platform::json::ReadFloat(j[i], v[static_cast<int>(i)], min, max)) return false;
+    out = v;
     return true;
 }
 
@@ -41,21 +47,33 @@ bool ReadColor(const nlohmann::json& j, ColorType& out) {
     return true;
 }
 
-bool ReadRgb(const nlohmann::json& j, glm::vec3& out) {
-    glm::vec3 v;
-    if (!ReadVec3(j, v)) return false;
-    out = glm::clamp(v, glm::vec3(0.0f), glm::vec3(1.0f));
-    return true;
+// A short, printable form of a refused value for a message (never a whole document).
+std::string Shown(const nlohmann::json& j) {
+    if (j.is_string() || j.is_number() || j.is_boolean() || j.is_null()) {
+        std::string text = platform::json::Dump(j, -1);
+        if (text.size() > 40) text = text.substr(0, 40) + "...";
+        return text;
+    }
+    return j.is_array() ? "a list" : "an object";
 }
 
-std::optional<LevelItemDesc> ReadItem(const nlohmann::json& j, size_t index, std::vector<std::string>& errors) {
+bool IsIdCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+std::optional<LevelItemDesc> ReadItem(const nlohmann::json& j, size_t index, const LevelDesc& level,
+                                      std::vector<std::string>& errors) {
+    const std::string prefix = platform::Str("item ", index, ": ");
     const auto fail = [&](std::string_view why) {
-        errors.push_back(platform::Str("item ", index, ": ", why));
+        errors.push_back(prefix + std::string(why));
         return std::nullopt;
     };
     if (!j.is_object()) return fail("not an object");
+    std::vector<std::string> refused;  // what m refused, the last line naming the member
+    Members m(j, refused);
     LevelItemDesc item;
-    const auto type = j.value("type", std::string());
+    std::string type;
+    if (!m.String("type", type)) return fail(refused.back());
     bool known = false;
     for (size_t k = 0; k < kKindNames.size(); ++k)
         if (kKindNames[k] == type) {
@@ -63,27 +81,30 @@ std::optional<LevelItemDesc> ReadItem(const nlohmann::json& j, size_t index, std
             known = true;
         }
     if (!known) return fail(platform::Str("unknown type \"", type, "\""));
-    if (!j.contains("at") || !ReadVec2(j["at"], item.At)) return fail("\"at\" must be [side, distance]");
-    if (j.contains("count")) {
-        if (!j["count"].is_number_integer() || j["count"].get<int>() < 1 || j["count"].get<int>() > kMaxRepeat)
-            return fail(platform::Str("\"count\" must be an integer from 1 to ", kMaxRepeat));
-        item.Count = j["count"].get<int>();
-    }
-    if (j.contains("step") && !ReadVec2(j["step"], item.Step)) return fail("\"step\" must be [side, distance]");
+    const glm::vec2 atMin{-LevelLimits::MaxSide, 0.0f};
+    const glm::vec2 atMax{LevelLimits::MaxSide, level.TrackLength};
+    if (!m.Has("at") || !ReadVec2(*m.Find("at"), item.At, atMin, atMax))
+        return fail(platform::Str("\"at\" must be [side, distance], side from ", -LevelLimits::MaxSide, " to ",
+                                  LevelLimits::MaxSide, ", distance from 0 to the track length (", level.TrackLength, ")"));
+    if (!m.Int("count", item.Count, 1, LevelLimits::MaxRepeat)) return fail(refused.back());
+    if (m.Has("step") && !ReadVec2(*m.Find("step"), item.Step, glm::vec2(-LevelLimits::MaxStep), glm::vec2(LevelLimits::MaxStep)))
+        return fail(platform::Str("\"step\" must be [side, distance], each from ", -LevelLimits::MaxStep, " to ",
+                                  LevelLimits::MaxStep));
+    const glm::vec2 last = item.At + item.Step * static_cast<float>(item.Count - 1);
+    if (last.x < atMin.x || last.x > atMax.x || last.y < atMin.y || last.y > atMax.y)
+        return fail("its copies run off the track (\"at\" + \"step\" x (\"count\" - 1))");
     if (item.Kind == LevelItemKind::Pencils || item.Kind == LevelItemKind::Epic) {
-        if (j.contains("color") && !ReadColor(j["color"], item.Color)) return fail("unknown \"color\"");
+        if (m.Has("color") && !ReadColor(*m.Find("color"), item.Color))
+            return fail(platform::Str("unknown \"color\" ", Shown(*m.Find("color"))));
         if (item.Kind == LevelItemKind::Epic && item.Color == ColorType::None) return fail("an epic pencil needs a colour");
     }
     if (item.Kind == LevelItemKind::Obstacle) {
-        if (j.contains("size") && (!ReadVec3(j["size"], item.Size) || item.Size.x <= 0 || item.Size.y <= 0 || item.Size.z <= 0))
-            return fail("\"size\" must be three positive numbers");
-        item.Trigger = j.value("trigger", false);
+        if (m.Has("size") && !ReadVec3(*m.Find("size"), item.Size, LevelLimits::MinSize, LevelLimits::MaxSize))
+            return fail(platform::Str("\"size\" must be three positive numbers, each from ", LevelLimits::MinSize, " to ",
+                                      LevelLimits::MaxSize));
+        if (!m.Bool("trigger", item.Trigger)) return fail(refused.back());
     }
-    if (item.Kind == LevelItemKind::Coin) {
-        if (j.contains("money") && (!j["money"].is_number_integer() || j["money"].get<int>() < 0))
-            return fail("\"money\" must be a whole number of at least 0");
-        item.Money = j.value("money", item.Money);
-    }
+    if (item.Kind == LevelItemKind::Coin && !m.Int("money", item.Money, 0, LevelLimits::MaxMoney)) return fail(refused.back());
     return item;
 }
 
@@ -110,68 +131,88 @@ LevelDescResult ParseLevelDesc(const nlohmann::json& j) {
         errors.push_back("a level is a JSON object");
         return result;
     }
+    // Level-wide members refuse the level when they are of the wrong kind or outside their
+    // range; a bad item, a bad start pencil or a malformed curve only loses that part.
+    Members m(j, errors);
     LevelDesc level;
-    level.Id = j.value("id", std::string());
-    if (level.Id.empty()) {
-        errors.push_back("the level has no \"id\"");
+    if (!m.Require("id") || !m.String("id", level.Id)) return result;
+    if (level.Id.empty() || level.Id.size() > LevelLimits::MaxIdLength ||
+        !std::all_of(level.Id.begin(), level.Id.end(), IsIdCharacter)) {
+        errors.push_back(platform::Str("\"id\" must be 1 to ", LevelLimits::MaxIdLength,
+                                       " letters, digits, '_' or '-', not ", Shown(*m.Find("id"))));
         return result;
     }
-    const auto number = [&](const char* key, float& out, float min) {
-        if (!j.contains(key)) return true;
-        if (!j[key].is_number() || !std::isfinite(j[key].get<float>()) || j[key].get<float>() < min) {
-            errors.push_back(platform::Str("\"", key, "\" must be a number of at least ", min));
-            return false;
-        }
-        out = j[key].get<float>();
-        return true;
-    };
-    if (!number("trackLength", level.TrackLength, 1.0f)) return result;
-    number("trackWidth", level.TrackWidth, 1.0f);
-    if (j.contains("startPencils")) {
-        if (!j["startPencils"].is_array()) {
-            errors.push_back("\"startPencils\" must be a list of colours");
+    m.Float("trackLength", level.TrackLength, LevelLimits::MinTrackLength, LevelLimits::MaxTrackLength);
+    m.Float("trackWidth", level.TrackWidth, LevelLimits::MinTrackWidth, LevelLimits::MaxTrackWidth);
+    m.Bool("coloring", level.Coloring);
+    m.Bool("pencilCase", level.PencilCase);
+    for (const auto& [name, sky] : {std::pair{"skyTop", &level.SkyTop}, std::pair{"skyBottom", &level.SkyBottom}})
+        if (m.Has(name) && !ReadVec3(*m.Find(name), *sky, 0.0f, 1.0f)) m.Refuse(name, "must be [r, g, b], each from 0 to 1");
+
+    if (const nlohmann::json* pencils = m.Find("startPencils")) {
+        if (!pencils->is_array()) {
+            m.Refuse("startPencils", "must be a list of colours");
+        } else if (pencils->size() > LevelLimits::MaxStartPencils) {
+            m.Refuse("startPencils", platform::Str("may hold at most ", LevelLimits::MaxStartPencils, " colours"));
         } else {
-            for (const auto& c : j["startPencils"]) {
+            for (const auto& c : *pencils) {
                 ColorType type;
                 if (ReadColor(c, type) && type != ColorType::None) level.StartPencils.push_back(type);
-                else errors.push_back(platform::Str("start pencil ", c.dump(), " is not a colour"));
+                else errors.push_back(platform::Str("start pencil ", Shown(c), " is not a colour"));
             }
         }
     }
-    if (j.contains("curve")) {
-        bool ok = j["curve"].is_array() && j["curve"].size() >= 2;
-        std::vector<glm::vec2> knots;
-        if (ok)
-            for (const auto& k : j["curve"]) {
-                glm::vec2 v;
-                if (!ReadVec2(k, v)) ok = false;
-                else knots.push_back(v);
+    if (const nlohmann::json* curve = m.Find("curve")) {
+        const bool listed = curve->is_array() && curve->size() >= 2;
+        if (listed && curve->size() > LevelLimits::MaxKnots) {
+            m.Refuse("curve", platform::Str("may have at most ", LevelLimits::MaxKnots, " knots"));
+        } else {
+            std::vector<glm::vec2> knots;
+            bool shaped = listed;
+            for (size_t i = 0; shaped && i < curve->size(); ++i) {
+                glm::vec2 v(0.0f);
+                shaped = ReadVec2((*curve)[i], v, glm::vec2(-INFINITY), glm::vec2(INFINITY));
+                if (shaped) knots.push_back(v);
             }
-        if (ok) level.Curve = std::move(knots);
-        else errors.push_back("\"curve\" must be at least two [side, forward] knots; the track stays straight");
+            const auto outside = [](glm::vec2 k) { return std::abs(k.x) > LevelLimits::MaxKnot || std::abs(k.y) > LevelLimits::MaxKnot; };
+            if (!shaped) errors.push_back("\"curve\" must be at least two [side, forward] knots; the track stays straight");
+            else if (std::any_of(knots.begin(), knots.end(), outside))
+                m.Refuse("curve", platform::Str("knots must lie from ", -LevelLimits::MaxKnot, " to ", LevelLimits::MaxKnot));
+            else level.Curve = std::move(knots);
+        }
     }
-    if (j.contains("items")) {
-        if (!j["items"].is_array()) errors.push_back("\"items\" must be a list");
-        else
-            for (size_t i = 0; i < j["items"].size(); ++i)
-                if (auto item = ReadItem(j["items"][i], i, errors)) level.Items.push_back(*item);
+    if (!m.Ok()) return result;
+
+    if (const nlohmann::json* items = m.Find("items")) {
+        if (!items->is_array()) {
+            m.Refuse("items", "must be a list");
+        } else if (items->size() > LevelLimits::MaxItems) {
+            m.Refuse("items", platform::Str("may hold at most ", LevelLimits::MaxItems, " items"));
+        } else {
+            size_t copies = 0;
+            for (size_t i = 0; i < items->size(); ++i)
+                if (auto item = ReadItem((*items)[i], i, level, errors)) {
+                    copies += size_t(item->Count);
+                    level.Items.push_back(*item);
+                }
+            if (copies > LevelLimits::MaxCopies)
+                m.Refuse("items", platform::Str("repeat to ", copies, " copies, more than ", LevelLimits::MaxCopies));
+        }
     }
-    level.Coloring = j.value("coloring", level.Coloring);
-    level.PencilCase = j.value("pencilCase", level.PencilCase);
-    if (j.contains("skyTop") && !ReadRgb(j["skyTop"], level.SkyTop)) errors.push_back("\"skyTop\" must be [r, g, b]");
-    if (j.contains("skyBottom") && !ReadRgb(j["skyBottom"], level.SkyBottom)) errors.push_back("\"skyBottom\" must be [r, g, b]");
+    if (!m.Ok()) return result;
     result.Level = std::move(level);
     return result;
 }
 
 LevelDescResult ParseLevelDescText(std::string_view text) {
-    auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    std::string why;
+    const std::optional<nlohmann::json> document = platform::json::ParseText(text, &why);
+    if (!document) {
         LevelDescResult result;
-        result.Errors.push_back("the level is not valid JSON");
+        result.Errors.push_back("the level is not valid JSON: " + why);
         return result;
     }
-    return ParseLevelDesc(document);
+    return ParseLevelDesc(*document);
 }
 
 }  // namespace game

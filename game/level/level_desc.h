@@ -4,6 +4,7 @@
 // centre line and the distance along it from the start, so the same item list works
 // on a straight track and on a curved one. content/README.md describes the format.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,24 @@
 namespace game {
 
 enum class LevelItemKind { Pencils, Obstacle, Coin, Key, Epic };
+
+// The ranges of what a level document may give (content/README.md lists them). They keep
+// a typo from building a track of millions of pieces or an item a world away.
+struct LevelLimits {
+    static constexpr size_t MaxIdLength = 64;
+    static constexpr float MinTrackLength = 1.0f, MaxTrackLength = 1000.0f;
+    static constexpr float MinTrackWidth = 1.0f, MaxTrackWidth = 50.0f;
+    static constexpr size_t MaxStartPencils = 50;
+    static constexpr size_t MaxKnots = 64;
+    static constexpr float MaxKnot = 1000.0f;          // each knot coordinate, either sign
+    static constexpr size_t MaxItems = 500;
+    static constexpr size_t MaxCopies = 1000;          // items after their counts
+    static constexpr float MaxSide = 50.0f;            // an item's side offset, either sign
+    static constexpr int MaxRepeat = 200;              // an item's count
+    static constexpr float MaxStep = 50.0f;            // each step component, either sign
+    static constexpr float MinSize = 0.01f, MaxSize = 50.0f;
+    static constexpr int MaxMoney = 1000;
+};
 
 struct LevelItemDesc {
     LevelItemKind Kind = LevelItemKind::Pencils;
@@ -52,8 +71,10 @@ struct LevelDescResult {
     std::vector<std::string> Errors;       // what was refused, one line each
 };
 
-// Reads a level document. Bad items are left out with an error line each; a document
-// without an id or with a track of no length is refused as a whole.
+// Reads a level document. Bad items (and start pencils that name no colour) are left out
+// with an error line each. The level is refused as a whole, with the member named, when
+// a level-wide member is missing (the id), of the wrong kind or outside its range, or
+// when it has too many items. Never throws.
 LevelDescResult ParseLevelDesc(const nlohmann::json& document);
 LevelDescResult ParseLevelDescText(std::string_view text);
 

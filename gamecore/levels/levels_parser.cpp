@@ -21,7 +21,7 @@ void LevelsParser::ParseLevels() {
         if (!remote) return;
         const std::string text = remote->LevelsList();
         if (text.empty()) return;
-        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json document = platform::json::ParseText(text).value_or(nlohmann::json());
         std::vector<RemoteLevelsBundle> bundles;
         if (!document.is_array() || !platform::json::FromJson(document, bundles).Ok())
             throw std::runtime_error("Error on parse levels bundles");

@@ -100,7 +100,23 @@ void LevelLoader::InternalShow(const std::shared_ptr<LevelResourceLoader>& loade
     try {
         level->Initialize(std::move(config));
     } catch (const std::exception& error) {
+        // A level that failed half-way is not played: it is taken down again and the
+        // flow hears of a failed show.
         platform::Log::Error(platform::Str("Level '", loader->Id(), "' cannot be initialised: ", error.what()));
+        try {
+            level->DeInitialize();
+        } catch (const std::exception& again) {
+            platform::Log::Error(platform::Str("Level '", loader->Id(), "' cannot be de-initialised: ", again.what()));
+        }
+        if (auto* object = m_instance.Get()) {
+            GetEngine().Destroy(*object);
+            m_instance.Reset();
+            if (auto* root = LevelRoot()) root->SetActive(false);
+        } else {
+            level->GetGameObject().SetActive(false);
+        }
+        if (callback) callback(false);
+        return;
     }
     m_isLevelShowed = true;
     m_currentLevel.SetValue(platform::Ref<LevelInfo>(level));

@@ -38,6 +38,7 @@ void GameCoreModuleBase::OnInject(platform::di::Container& container) {
     m_loadingState = container.TryResolve<ILoadingState>();
     m_resultScreens = container.TryResolve<IResultScreenController>();
     m_stateComplete = &container.Resolve<IStateComplete>();
+    m_levelResult = container.TryResolve<ILevelResult>();
     m_analytics = container.TryResolve<core::IAnalytics>();
     m_levels = &container.Resolve<ILevelsProvider>();
     m_user = &container.Resolve<core::User>();
@@ -83,8 +84,16 @@ void GameCoreModuleBase::ShowResult(std::shared_ptr<SessionArgs> args) {
         m_resultScreens->Show(*Container(), std::move(args));
         return;
     }
-    // No result screens are bound: the level-end state goes on as after an empty queue.
-    // The game runs this way on purpose until it has result screens, so this is no warning.
+    // No result screens are bound: the game runs this way on purpose until it has them, so
+    // this is no warning. A defeat with a free restart left replays the sub-level from the
+    // failure state (the restart panel's choice); the last defeat, like a win, goes on as
+    // after an empty queue, so the next start of that level begins with its restarts again.
+    if (args && !args->IsWin && args->RestartsCount > 0 && m_levelResult) {
+        platform::Log::Info(platform::Str("No result screens are bound; the lost level restarts (free restarts left: ",
+                                          args->RestartsCount, ")"));
+        m_levelResult->OnLevelRestart();
+        return;
+    }
     platform::Log::Info("No result screens are bound; the level-end state completes");
     if (m_stateComplete) m_stateComplete->OnStateComplete();
 }

@@ -35,6 +35,9 @@ public:
     platform::Handle<platform::GameObject> m_levelLoader;
     platform::Handle<platform::GameObject> m_puzzleLevelLoader;
 
+    // Runs the bound result screens. Without any, a lost level with free restarts left
+    // takes the restart that the restart panel would offer (ILevelResult::OnLevelRestart,
+    // so the restart count runs down within the level); any other level end completes.
     void ShowResult(std::shared_ptr<SessionArgs> args) override;
     bool NeedWaitLoadingScreen() override;
     // Registers the debug options (the loading state does the same when it is left
@@ -53,6 +56,7 @@ private:
     ILoadingState* m_loadingState = nullptr;
     IResultScreenController* m_resultScreens = nullptr;
     IStateComplete* m_stateComplete = nullptr;
+    ILevelResult* m_levelResult = nullptr;
     core::IAnalytics* m_analytics = nullptr;
     ILevelsProvider* m_levels = nullptr;
     core::User* m_user = nullptr;

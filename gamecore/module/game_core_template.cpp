@@ -55,6 +55,9 @@ std::shared_ptr<const platform::anim::AnimatorController> GameCoreAnimatorContro
             On(S::LevelStart, GameState::OnNext, S::SubLevelStart),
             On(S::SubLevelStart, GameState::OnLevelComplete, S::SubLevelComplete),
             On(S::SubLevelStart, GameState::OnLevelFail, S::LevelFail),
+            // A sub-level that cannot be shown skips its level, or, when none can, goes back to the menu.
+            On(S::SubLevelStart, GameState::OnNext, S::LevelStart),
+            On(S::SubLevelStart, GameState::ToMenu, S::Menu),
             OnWithSubLevels(S::SubLevelComplete, S::SubLevelStart, ConditionMode::IntGreater, 0),
             OnWithSubLevels(S::SubLevelComplete, S::LevelComplete, ConditionMode::IntLess, 1),
             On(S::LevelComplete, GameState::OnNext, S::ShowInterstitial),

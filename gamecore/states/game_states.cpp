@@ -1,5 +1,7 @@
 #include "gamecore/states/game_states.h"
 
+#include <algorithm>
+
 #include "core/ui/ui_manager.h"
 #include "gamecore/module/debug_game.h"
 #include "gamecore/module/i_game_core.h"
@@ -58,6 +60,10 @@ void LoadingState::OnExit() {
 void MenuState::OnConstruct(platform::di::Container& c) { m_curtain = MakeCurtain(c); }
 
 void MenuState::OnEnter() {
+    if (dynamic_cast<SubLevelStartState*>(GameState().PreviewState())) {
+        platform::Log::Error("No level could be shown: the level flow waits in the menu");
+        if (!GameConfig().ShowMenu) return;
+    }
     if (!GameConfig().ShowMenu) {
         OnStateComplete();
         return;
@@ -110,7 +116,10 @@ void LevelStartState::SetLevelParams() {
 
 // --- SubLevelStartState ---------------------------------------------------------
 
-void SubLevelStartState::OnConstruct(platform::di::Container& c) { m_curtain = MakeCurtain(c); }
+void SubLevelStartState::OnConstruct(platform::di::Container& c) {
+    m_curtain = MakeCurtain(c);
+    m_levels = c.TryResolve<ILevelsProvider>();
+}
 
 void SubLevelStartState::OnEnter() {
     std::weak_ptr<BaseGameState> weak = weak_from_this();
@@ -136,8 +145,36 @@ void SubLevelStartState::LoadLevel() {
 }
 
 void SubLevelStartState::OnLevelShowed(bool ok) {
-    if (!ok) platform::Log::Error("The sub-level could not be shown; the flow waits for a level result");
     m_curtain->Open();
+    if (!ok) {
+        OnLevelLoadFailed();
+        return;
+    }
+    m_failedIds.clear();
+}
+
+void SubLevelStartState::OnLevelLoadFailed() {
+    auto& progress = User().Data();
+    const std::string id = m_levels ? m_levels->GetTargetSubLevelId() : std::string();
+    const bool cameRound = std::find(m_failedIds.begin(), m_failedIds.end(), id) != m_failedIds.end();
+    if (m_failedIds.empty()) m_firstFailedIndex = progress.CurrentLevelIndex().Value();
+    m_failedIds.push_back(id);
+    if (cameRound || m_failedIds.size() > kMaxSkippedLevels) {
+        platform::Log::Error(platform::Str("Sub-level '", id, "' cannot be shown either: no level could be shown (",
+                                           m_failedIds.size() - 1, " skipped), back to the menu"));
+        m_failedIds.clear();
+        progress.CurrentLevelIndex().SetValue(m_firstFailedIndex);
+        progress.CurrentSubLevel().SetValue(0);
+        User().Save();
+        SetTrigger(GameState::ToMenu);
+        return;
+    }
+    platform::Log::Error(platform::Str("Sub-level '", id, "' of level ", progress.CurrentLevelNumber(),
+                                       " cannot be shown: the level is skipped"));
+    progress.CurrentLevelIndex().SetValue(progress.CurrentLevelIndex().Value() + 1);
+    progress.CurrentSubLevel().SetValue(0);
+    User().Save();
+    SetTrigger(GameState::OnNext);
 }
 
 void SubLevelStartState::OnLevelComplete() {

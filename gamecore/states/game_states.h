@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_level_complete_listener.h"
@@ -35,7 +36,8 @@ private:
 };
 
 // With the menu switched off it completes at once; else it waits for IStateComplete
-// (the menu panel, or the gallery, reports it).
+// (the menu panel, or the gallery, reports it). Reached because no level could be shown,
+// it stays (logged) even with the menu off, rather than start the same levels again.
 class MenuState : public BaseGameState {
 protected:
     void BindSelf(platform::di::Container& c) override { BindState<MenuState>(c, *this); }
@@ -66,8 +68,17 @@ private:
     ILevelsProvider* m_levels = nullptr;
 };
 
-// Shows the current sub-level and waits for the gameplay's level result.
+// Shows the current sub-level and waits for the gameplay's level result. A sub-level
+// that cannot be shown (its level refused, its asset missing, its initialisation
+// failing) skips its level: the level index moves on and the flow starts the next level
+// ("OnNext" to LevelStart). Once the levels come round again without one that shows,
+// the index goes back to where the skipping began and the flow returns to the menu
+// ("OnMenu").
 class SubLevelStartState : public BaseGameState {
+public:
+    // Levels skipped in a row before the flow gives up, whatever comes round.
+    static constexpr size_t kMaxSkippedLevels = 100;
+
 protected:
     void BindSelf(platform::di::Container& c) override { BindState<SubLevelStartState>(c, *this); }
     void OnConstruct(platform::di::Container& c) override;
@@ -78,11 +89,17 @@ protected:
     virtual void LoadLevel();
     virtual void OnLevelShowed(bool ok);
     virtual void OnLevelFail();
+    // The sub-level could not be shown: skip its level, or give up (see above).
+    virtual void OnLevelLoadFailed();
     TransactCurtain& Curtain() { return *m_curtain; }
 
 private:
     std::unique_ptr<TransactCurtain> m_curtain;
+    ILevelsProvider* m_levels = nullptr;
     platform::SignalToken m_failToken = 0;
+    // The sub-levels that failed since a level last showed, and the level index then.
+    std::vector<std::string> m_failedIds;
+    int m_firstFailedIndex = 0;
 };
 
 // "OnNext": the graph goes back to SubLevelStart while "sublevels" is above 0.

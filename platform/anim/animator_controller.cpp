@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
 namespace platform::anim {
@@ -350,12 +351,13 @@ std::optional<AnimatorController> ControllerFromJson(const json& j, std::string*
 }
 
 std::optional<AnimatorController> ParseController(std::string_view text, std::string* error) {
-    json j = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        if (error) *error = "not valid JSON";
+    std::string why;
+    const std::optional<json> document = platform::json::ParseText(text, &why);
+    if (!document) {
+        if (error) *error = "not valid JSON: " + why;
         return std::nullopt;
     }
-    return ControllerFromJson(j, error);
+    return ControllerFromJson(*document, error);
 }
 
 ParameterType ParameterTypeFor(ConditionMode mode) {

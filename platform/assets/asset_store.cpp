@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/engine/engine.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
 #include "platform/rx/frame_scheduler.h"
@@ -92,11 +93,13 @@ std::shared_ptr<const Asset> AssetStore::State::Read(const CatalogueEntry& entry
     }
     asset->Path = path;
     if (entry.Type == AssetType::Json || entry.Type == AssetType::Config) {
-        asset->Json = nlohmann::json::parse(asset->Text, nullptr, /*allow_exceptions=*/false);
-        if (asset->Json.is_discarded()) {
-            error = Str(path, " is not valid JSON");
+        std::string why;
+        std::optional<nlohmann::json> document = json::ParseText(asset->Text, &why);
+        if (!document) {
+            error = Str(path, " is not valid JSON: ", why);
             return nullptr;
         }
+        asset->Json = std::move(*document);
     }
     return asset;
 }

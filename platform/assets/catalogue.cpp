@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
 namespace platform::assets {
@@ -66,7 +67,8 @@ std::string ResolveInside(const std::string& root, std::string_view relative, st
 Catalogue::LoadResult Catalogue::Add(std::string_view text, const std::string& contentDirectory,
                                      std::string_view source) {
     LoadResult result;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    const nlohmann::json document = json::ParseText(text, &why).value_or(nlohmann::json::value_t::discarded);
     const nlohmann::json* list = nullptr;
     if (document.is_array()) {
         list = &document;
@@ -75,7 +77,7 @@ Catalogue::LoadResult Catalogue::Add(std::string_view text, const std::string& c
     }
     if (!list) {
         Log::Error(Str("Catalogue ", source, ": ",
-                       document.is_discarded() ? "not valid JSON" : "neither an array nor an object with \"entries\""));
+                       document.is_discarded() ? "not valid JSON: " + why : "neither an array nor an object with \"entries\""));
         return result;
     }
     result.DocumentOk = true;

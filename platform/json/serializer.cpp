@@ -1,5 +1,6 @@
 #include "platform/json/serializer.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/log/log.h"
@@ -70,14 +71,54 @@ std::string Dump(const nlohmann::json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool Parse(std::string_view text, nlohmann::json& out, Result& result) {
+namespace {
+
+// The deepest nesting of arrays and objects in the text, counted without building
+// anything (brackets inside strings do not count); stops once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ParseText(std::string_view text, std::string* why) {
+    if (NestingDepth(text, kMaxDocumentDepth) > kMaxDocumentDepth) {
+        if (why) *why = Str("nested too deeply (more than ", kMaxDocumentDepth, " levels)");
+        return std::nullopt;
+    }
     try {
-        out = nlohmann::json::parse(text.begin(), text.end());
-        return true;
+        return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
-        result.AddError(Str("malformed JSON: ", e.what()));
+        if (why) *why = e.what();
+        return std::nullopt;
+    }
+}
+
+bool Parse(std::string_view text, nlohmann::json& out, Result& result) {
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseText(text, &why);
+    if (!parsed) {
+        result.AddError(Str("malformed JSON: ", why));
         return false;
     }
+    out = std::move(*parsed);
+    return true;
 }
 
 }  // namespace platform::json

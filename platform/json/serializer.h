@@ -446,7 +446,12 @@ bool Reader::Read(const nlohmann::json& in, X& value) {
         return ReadInteger(in, value);
     } else if constexpr (std::is_floating_point_v<X>) {
         if (!in.is_number()) return Mismatch("a number", in);
-        value = static_cast<X>(in.get<double>());
+        const double d = in.get<double>();
+        // A double beyond the type's range has no value of it (the conversion is undefined);
+        // a document built in code may hold an infinity.
+        if (!std::isfinite(d) || std::abs(d) > double(std::numeric_limits<X>::max()))
+            return Mismatch(Str("a number from ", std::numeric_limits<X>::lowest(), " to ", std::numeric_limits<X>::max()), in);
+        value = static_cast<X>(d);
         return true;
     } else if constexpr (std::is_same_v<X, std::string>) {
         if (!in.is_string()) return Mismatch("a string", in);
@@ -592,7 +597,16 @@ Result FromJson(const nlohmann::json& in, T& value, const TypeRegistry& registry
 
 // `indent` < 0 writes one compact line. Invalid UTF-8 in strings is replaced.
 std::string Dump(const nlohmann::json& value, int indent);
-// False (with the parser's message in `result`) on malformed text.
+
+// Documents nested deeper than this are refused when parsed: printing, comparing or
+// reading one would recurse once per level and could run the stack out.
+inline constexpr int kMaxDocumentDepth = Reader::kMaxDepth;
+
+// The one way the game turns JSON text into a document (content, configs, remote
+// values): none, with the reason in `why`, when the text is malformed or nested deeper
+// than kMaxDocumentDepth. Never throws.
+std::optional<nlohmann::json> ParseText(std::string_view text, std::string* why = nullptr);
+// The same for record reading: false with the reason added to `result`.
 bool Parse(std::string_view text, nlohmann::json& out, Result& result);
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
 namespace platform::l10n {
@@ -11,8 +12,10 @@ std::optional<LanguageSource> LanguageSource::Parse(std::string_view text, std::
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return fail("not valid JSON");
+    std::string why;
+    const std::optional<nlohmann::json> document = json::ParseText(text, &why);
+    if (!document) return fail("not valid JSON: " + why);
+    const nlohmann::json& j = *document;
     if (!j.is_object()) return fail("expected an object");
 
     LanguageSource source;

@@ -38,8 +38,9 @@ TexturePtr Texture2D::LoadFromFile(const std::string& path) {
 
 TexturePtr Texture2D::LoadFromMemory(std::span<const uint8_t> bytes, std::string name) {
     int w = 0, h = 0;
-    if (!detail::ImageInfo(bytes, w, h)) {
-        Log::Error(Str("Texture2D: '", name, "' is not an image we can read"));
+    std::string why;
+    if (!detail::ImageInfo(bytes, w, h, why)) {
+        Log::Error(Str("Texture2D: '", name, "' is not an image we can read: ", why));
         return nullptr;
     }
     if (w <= 0 || h <= 0 || w > kMaxSize || h > kMaxSize) {

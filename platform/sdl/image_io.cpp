@@ -19,8 +19,9 @@ namespace platform::sdl {
 std::optional<TextureData> DecodeImageBytes(const std::string& bytes, const std::string& what) {
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     int w = 0, h = 0;
-    if (bytes.empty() || bytes.size() > size_t(INT32_MAX) || !detail::ImageInfo(data, w, h)) {
-        Log::Error(Str("The image '", what, "' is empty, too large or not an image"));
+    std::string why;
+    if (!detail::ImageInfo(data, w, h, why)) {
+        Log::Error(Str("The image '", what, "' cannot be read: ", why));
         return std::nullopt;
     }
     if (w <= 0 || h <= 0 || w > Texture2D::kMaxSize || h > Texture2D::kMaxSize) {

@@ -3,29 +3,44 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
+#include "platform/audio/wav_header.h"
 #include "platform/log/log.h"
 
 namespace platform::sdl {
 
-namespace {
-
-// `source` is closed by SDL; `what` names it in log lines (the file's path).
-std::shared_ptr<audio::AudioClip> LoadWavFrom(SDL_RWops* source, const std::string& what, const std::string& name) {
+std::shared_ptr<audio::AudioClip> DecodeWav(std::span<const uint8_t> bytes, const std::string& name, std::string_view source) {
+    const std::string what = source.empty() ? Str("'", name, "'") : Str("'", name, "' in '", source, "'");
+    // The header is checked first: SDL would allocate whatever the data chunk declares.
+    std::string why;
+    const std::optional<audio::WavInfo> info = audio::ReadWavHeader(bytes, why);
+    if (!info) {
+        Log::Error(Str("The sound ", what, " cannot be played: ", why));
+        return nullptr;
+    }
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
-        Log::Error(Str("The sound '", name, "' cannot be read from '", what, "': ", SDL_GetError()));
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+        Log::Error(Str("The sound ", what, " cannot be read: ", SDL_GetError()));
         return nullptr;
     }
-    const int channels = std::clamp(int(spec.channels), 1, 2);
+    if (!buffer || length == 0 || spec.channels < 1 || spec.channels > 2) {
+        Log::Error(Str("The sound ", what, " has no samples in one or two channels"));
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    const int channels = spec.channels;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Uint8(channels), spec.freq) < 0) {
-        Log::Error(Str("The sound '", name, "' has a format that cannot be converted: ", SDL_GetError()));
+        Log::Error(Str("The sound ", what, " has a format that cannot be converted: ", SDL_GetError()));
         SDL_FreeWAV(buffer);
         return nullptr;
     }
@@ -35,32 +50,45 @@ std::shared_ptr<audio::AudioClip> LoadWavFrom(SDL_RWops* source, const std::stri
     cvt.buf = work.data();
     cvt.len = int(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-        Log::Error(Str("The sound '", name, "' cannot be converted: ", SDL_GetError()));
+        Log::Error(Str("The sound ", what, " cannot be converted: ", SDL_GetError()));
         return nullptr;
     }
-    const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
+    const size_t bytesOut = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
+    // Whole frames only: a part of a frame would shift the channels of what follows.
+    const size_t samples = bytesOut / sizeof(float) / size_t(channels) * size_t(channels);
+    if (samples == 0) {
+        Log::Error(Str("The sound ", what, " has no whole sample frame"));
+        return nullptr;
+    }
     auto clip = std::make_shared<audio::AudioClip>();
     clip->Name = name;
     clip->Frequency = spec.freq;
     clip->Channels = channels;
-    clip->Samples.resize(bytes / sizeof(float));
-    std::memcpy(clip->Samples.data(), work.data(), clip->Samples.size() * sizeof(float));
+    clip->Samples.resize(samples);
+    std::memcpy(clip->Samples.data(), work.data(), samples * sizeof(float));
     clip->Length = clip->LengthSeconds();
     return clip;
 }
 
-}  // namespace
-
 std::shared_ptr<audio::AudioClip> LoadWav(const std::string& path, const std::string& name) {
-    return LoadWavFrom(SDL_RWFromFile(path.c_str(), "rb"), path, name);
-}
-
-std::shared_ptr<audio::AudioClip> LoadWavBytes(std::span<const uint8_t> bytes, const std::string& name) {
-    if (bytes.size() > size_t(INT_MAX)) {
-        Log::Error(Str("The sound '", name, "' is too large to read"));
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) {
+        Log::Error(Str("The sound '", name, "' cannot be read from '", path, "': ", error.message()));
         return nullptr;
     }
-    return LoadWavFrom(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), "memory", name);
+    if (size > audio::kMaxWavFileBytes) {
+        Log::Error(Str("The sound '", name, "' in '", path, "' has ", size, " bytes, more than a clip may (",
+                       audio::kMaxWavFileBytes, ")"));
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        Log::Error(Str("The sound '", name, "' cannot be read from '", path, "'"));
+        return nullptr;
+    }
+    return DecodeWav(bytes, name, path);
 }
 
 SdlAudioBackend::SdlAudioBackend(rx::FrameScheduler* scheduler, MixFormat format) : m_format(format) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_clock.h"
@@ -24,10 +25,12 @@
 namespace platform::sdl {
 
 // A WAV file as float samples at its own rate (mono or stereo). Null (logged) when it
-// cannot be read or converted.
+// cannot be read or converted, or fails the header check of audio::ReadWavHeader (the
+// file's size, the clip size cap, one or two channels of PCM or float).
 std::shared_ptr<audio::AudioClip> LoadWav(const std::string& path, const std::string& name);
-// The same for a WAV file's bytes already in memory.
-std::shared_ptr<audio::AudioClip> LoadWavBytes(std::span<const uint8_t> bytes, const std::string& name);
+// The same from the file's bytes; `source` (the file) is named in the errors.
+std::shared_ptr<audio::AudioClip> DecodeWav(std::span<const uint8_t> bytes, const std::string& name,
+                                            std::string_view source = {});
 
 class SdlAudioBackend final : public audio::IAudioBackend {
 public:

@@ -12,7 +12,9 @@
 
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/sdl_audio_backend.h"
+#include "platform/log/log.h"
 #include "support/temp_dir.h"
+#include "support/wav_bytes.h"
 
 namespace platform::sdl {
 namespace {
@@ -159,14 +161,37 @@ TEST(SdlAudioBackend, AWavInMemoryReadsAsTheSameFileDoes) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto fromFile = LoadWav(path, "click");
-    auto fromMemory = LoadWavBytes(bytes, "click");
+    auto fromMemory = DecodeWav(bytes, "click");
     ASSERT_TRUE(fromFile && fromMemory);
     EXPECT_EQ(fromMemory->Frequency, fromFile->Frequency);
     EXPECT_EQ(fromMemory->Channels, fromFile->Channels);
     EXPECT_EQ(fromMemory->Samples, fromFile->Samples);
 
     const std::string text = "not a wav";
-    EXPECT_EQ(LoadWavBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), "bad"), nullptr);
+    EXPECT_EQ(DecodeWav(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), "bad"), nullptr);
+}
+
+// Files whose header does not fit what the mixer can play are refused with a logged
+// error before SDL reads them: nothing is allocated for a data chunk the file does not
+// hold, an empty chunk reaches no copy, and three or four channels are not turned into
+// a clip whose samples are not whole frames.
+TEST(SdlAudioBackend, WavFilesThatFailTheHeaderCheckAreRefused) {
+    ::test::TempDir dir;
+    const std::pair<const char*, ::test::WavLayout> cases[] = {
+        {"huge", {.Frames = 32, .DeclaredData = 0xFFFFFFFFu}},
+        {"empty", {.Frames = 0}},
+        {"three", {.Channels = 3, .Frames = 5}},
+        {"four", {.Channels = 4, .Frames = 5}},
+    };
+    for (const auto& [name, layout] : cases) {
+        platform::ScopedLogCapture capture;
+        EXPECT_EQ(LoadWav(dir.Write(std::string(name) + ".wav", ::test::WavBytes(layout)), name), nullptr) << name;
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, std::string(name) + ".wav"), 1u) << name;
+    }
+    const auto stereo = LoadWav(dir.Write("stereo.wav", ::test::WavBytes({.Channels = 2, .Rate = 22050, .Frames = 7})), "stereo");
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->Channels, 2);
+    EXPECT_EQ(stereo->Samples.size(), 14u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/log/log.h"
+
 namespace core {
 namespace {
 
@@ -124,6 +126,21 @@ TEST(RemoteConfig, SetJsonAssignsValidTextsOnly) {
     EXPECT_EQ(config.m_payload.Count, 4);
     config.SetJsonToConfig("levels", "null");
     EXPECT_EQ(config.m_levels, (std::vector<int>{1, 2}));
+}
+
+// A string that is not valid UTF-8 could not be written back to JSON: it is refused,
+// logged, when it arrives, and the config still writes its values.
+TEST(RemoteConfig, StringsThatAreNotUtf8AreRefusedWhenSet) {
+    CooldownConfig config;
+    config.SetJsonToConfig("title", "\"caf\xC3\xA9\"");
+    EXPECT_EQ(config.m_title, "caf\xC3\xA9");
+    for (const char* bad : {"\xFF\xFE", "caf\xC3", "\xC0\xAF", "\xED\xA0\x80", "ok\x80"}) {
+        platform::ScopedLogCapture capture;
+        EXPECT_EQ(RemoteConfigExtensions::SetJson(config, "title", bad), 0) << bad;
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "'title' is not valid UTF-8"), 1u) << bad;
+    }
+    EXPECT_EQ(config.m_title, "caf\xC3\xA9");
+    EXPECT_NO_THROW(RemoteConfigExtensions::GetRemappedData(config));
 }
 
 class Duplicated : public RemoteConfig {

@@ -98,6 +98,27 @@ TEST(ColoringConfig, ReportsPicturesThatCannotBePlaced) {
     }
 }
 
+// A picture that cannot be read or placed is left out, named with the file; the levels
+// colour the others.
+TEST(ColoringConfig, PicturesThatFailTheirCheckAreLeftOut) {
+    nlohmann::json document = PictureDocument();
+    for (int id : {4, 5}) {
+        nlohmann::json item = document["m_items"][0];
+        item["Id"] = id;
+        document["m_items"].push_back(item);
+    }
+    document["m_items"][1]["Picture"]["Width"] = 0;
+    document["m_items"][2]["Picture"]["Parts"][0]["PointsPositions"] = "none";
+    platform::ScopedLogCapture capture;
+    ColoringConfig config;
+    const auto problems = LoadColoringConfig(document, config, "pictures/coloring_config.json");
+    ASSERT_EQ(config.Items().size(), 1u);
+    EXPECT_EQ(config.Items()[0].Id, 3);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "pictures/coloring_config.json: picture 4 is left out"), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "PointsPositions"), 1u);
+    EXPECT_EQ(config.GetColoringItemParams(4)->Id, 3);
+}
+
 TEST(ColoringConfig, ANegativeSlotCountMeansNoSlots) {
     ColoringPartData part;
     part.MaskParts = -4;

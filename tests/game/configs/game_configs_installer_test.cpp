@@ -153,5 +153,19 @@ TEST(GameConfigsInstallerTest, BadDocumentsAreLoggedAndBindNothing) {
     }
 }
 
+// A member of the wrong kind loses only that setting: the asset is bound with the rest
+// of its document, and the error names the resource and the member.
+TEST(GameConfigsInstallerTest, AWrongTypedMemberKeepsItsDefaultAndTheRestIsRead) {
+    platform::ScopedLogCapture capture;
+    platform::di::Container c;
+    GameConfigsInstaller(R"({"Configs": [{"$type": "CommonGameConfig", "playerForwardSpeed": "fast", "maxKeyParts": 5}]})")
+        .InstallBindings(c);
+    ASSERT_TRUE(c.HasBinding<CommonGameConfig>());
+    const auto& config = c.Resolve<CommonGameConfig>();
+    EXPECT_EQ(config.maxKeyParts, 5);
+    EXPECT_FLOAT_EQ(config.playerForwardSpeed, 5.0f);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "'GameConfigs': playerForwardSpeed"), 1u);
+}
+
 }  // namespace
 }  // namespace game

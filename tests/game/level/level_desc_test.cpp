@@ -87,6 +87,104 @@ TEST(LevelDesc, ABadCurveLeavesTheTrackStraight) {
     EXPECT_EQ(result.Errors.size(), 2u);
 }
 
+// Each level-wide number has a range and each member a kind: a level outside them is
+// refused, naming the member, instead of building a track of millions of pieces (or
+// aborting on a float too large for an int, or on a JSON type error).
+TEST(LevelDesc, LevelWideValuesOutsideTheirRangeOrKindRefuseTheLevel) {
+    struct Case {
+        const char* members;
+        const char* named;
+    };
+    std::string manyPencils = R"("startPencils": [)";
+    for (int i = 0; i < 51; ++i) manyPencils += std::string(i ? ", " : "") + "\"Red\"";
+    manyPencils += "]";
+    std::string manyItems = R"("items": [)";
+    for (int i = 0; i < 501; ++i) manyItems += std::string(i ? ", " : "") + R"({"type": "key", "at": [0, 5]})";
+    manyItems += "]";
+    std::string manyCopies = R"("items": [)";
+    for (int i = 0; i < 6; ++i) manyCopies += std::string(i ? ", " : "") + R"({"type": "coin", "at": [0, 5], "count": 200, "step": [0, 0]})";
+    manyCopies += "]";
+    const Case cases[] = {
+        {R"("trackLength": 1e30)", "\"trackLength\""},
+        {R"("trackLength": 3e6)", "\"trackLength\""},
+        {R"("trackLength": -5)", "\"trackLength\""},
+        {R"("trackWidth": 1e9)", "\"trackWidth\""},
+        {R"("trackWidth": 0.5)", "\"trackWidth\""},
+        {R"("skyTop": [2, 0, 0])", "\"skyTop\""},
+        {R"("curve": [[0, 0], [0, 1e30]])", "\"curve\""},
+        {manyPencils.c_str(), "\"startPencils\""},
+        {manyItems.c_str(), "\"items\""},
+        {manyCopies.c_str(), "\"items\""},
+        {R"("coloring": 1)", "\"coloring\""},
+        {R"("pencilCase": "yes")", "\"pencilCase\""},
+        {R"("trackWidth": "wide")", "\"trackWidth\""},
+        {R"("startPencils": "Red")", "\"startPencils\""},
+        {R"("items": {"type": "key"})", "\"items\""},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"({"id": "x", )") + c.members + "}";
+        const auto result = ParseLevelDescText(text);
+        EXPECT_FALSE(result.Level) << c.members;
+        ASSERT_FALSE(result.Errors.empty()) << c.members;
+        EXPECT_NE(result.Errors.back().find(c.named), std::string::npos) << c.members << " -> " << result.Errors.back();
+    }
+    for (const char* id : {R"(5)", R"("")", R"("a/b")", R"("../level")"}) {
+        const auto result = ParseLevelDescText(std::string(R"({"id": )") + id + "}");
+        EXPECT_FALSE(result.Level) << id;
+        ASSERT_FALSE(result.Errors.empty()) << id;
+        EXPECT_NE(result.Errors.back().find("\"id\""), std::string::npos) << id << " -> " << result.Errors.back();
+    }
+    // The edges of the ranges are still levels.
+    const auto edges = ParseLevelDescText(
+        R"({"id": "x", "trackLength": 1000, "trackWidth": 50, "skyTop": [0, 1, 1], "curve": [[-1000, 0], [1000, 1000]]})");
+    ASSERT_TRUE(edges.Level);
+    EXPECT_TRUE(edges.Errors.empty());
+}
+
+// Items have ranges and kinds of their own; an item outside them is left out like any
+// other bad item, and the level keeps the rest.
+TEST(LevelDesc, ItemValuesOutsideTheirRangeOrKindLeaveTheItemOut) {
+    struct Case {
+        const char* item;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"type": "coin", "at": [0, 1e30]})", "\"at\""},
+        {R"({"type": "coin", "at": [0, 90]})", "\"at\""},  // past the finish line
+        {R"({"type": "coin", "at": [-60, 1]})", "\"at\""},
+        {R"({"type": "coin", "at": [0, 1], "count": 3, "step": [0, 1e20]})", "\"step\""},
+        {R"({"type": "coin", "at": [0, 1], "count": 200, "step": [0, 1]})", "run off the track"},
+        {R"({"type": "obstacle", "at": [0, 1], "size": [1, 1e9, 1]})", "\"size\""},
+        {R"({"type": "coin", "at": [0, 1], "money": 1e12})", "\"money\""},
+        {R"({"type": "coin", "at": [0, 1], "money": 2.5})", "\"money\""},
+        {R"({"type": 5, "at": [0, 1]})", "\"type\""},
+        {R"({"type": "obstacle", "at": [0, 1], "trigger": "yes"})", "\"trigger\""},
+        {R"({"type": "pencils", "at": [0, 1], "count": "3"})", "\"count\""},
+        {R"({"type": "pencils", "at": [0, 1], "color": 3})", "\"color\""},
+    };
+    for (const auto& c : cases) {
+        const auto text = std::string(R"({"id": "x", "trackLength": 80, "items": [{"type": "key", "at": [0, 5]}, )") +
+                          c.item + "]}";
+        const auto result = ParseLevelDescText(text);
+        ASSERT_TRUE(result.Level) << c.item;
+        EXPECT_EQ(result.Level->Items.size(), 1u) << c.item;
+        ASSERT_EQ(result.Errors.size(), 1u) << c.item;
+        EXPECT_NE(result.Errors[0].find(c.error), std::string::npos) << c.item << " -> " << result.Errors[0];
+        EXPECT_EQ(result.Errors[0].rfind("item 1", 0), 0u) << result.Errors[0];
+    }
+}
+
+// A start pencil nested far down is refused when the text is read, before anything
+// walks (or prints) it.
+TEST(LevelDesc, DeeplyNestedDocumentsAreRefusedAsText) {
+    constexpr int kDepth = 100000;
+    const std::string text = R"({"id": "x", "startPencils": [)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "]}";
+    const auto result = ParseLevelDescText(text);
+    EXPECT_FALSE(result.Level);
+    ASSERT_EQ(result.Errors.size(), 1u);
+    EXPECT_NE(result.Errors[0].find("nested too deeply"), std::string::npos) << result.Errors[0];
+}
+
 // Every authored level reads without a single refused line.
 TEST(LevelDesc, TheAuthoredLevelsReadCleanly) {
     const char* content = std::getenv("PS_CONTENT_DIR");

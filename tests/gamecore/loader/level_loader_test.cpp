@@ -2,6 +2,8 @@
 // flow's states left out, so only the test drives the loader.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "gamecore/game_core_fixture.h"
 #include "platform/log/log.h"
 
@@ -54,6 +56,29 @@ TEST_F(LevelLoaderTest, ShowKeepsReshowsOrReplacesTheLevel) {
     EXPECT_EQ(Loader().CurrentLevelId(), "s2");
     Step();
     EXPECT_EQ(m_root->GetComponentsInChildren<TestLevel>(true).size(), 1u);
+}
+
+// A level whose initialisation throws is not played: it is de-initialised and
+// destroyed again, and the show reports failure.
+TEST_F(LevelLoaderTest, ALevelWhoseInitialisationThrowsIsTakenDownAndReportsFailure) {
+    Start();
+    TestLevel::OnInitialize = [](TestLevel&) { throw std::runtime_error("no squad"); };
+    platform::ScopedLogCapture capture;
+    Loader().Show("s1", Note("broken"));
+    Step();
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"broken:failed"}));
+    EXPECT_TRUE(capture.Sink().Contains("cannot be initialised: no squad"));
+    EXPECT_FALSE(Loader().IsLevelShowed());
+    EXPECT_EQ(LevelLog(), (std::vector<std::string>{"init:Level_s1", "deinit:Level_s1"}));
+    Step();
+    EXPECT_TRUE(m_root->GetComponentsInChildren<TestLevel>(true).empty());
+    EXPECT_FALSE(Loader().TryHideCurrentLevel());
+
+    // Once it initialises, the same id shows from the kept asset.
+    TestLevel::OnInitialize = nullptr;
+    Loader().Show("s1", Note("again"));
+    EXPECT_EQ(m_calls.back(), "again:ok");
+    EXPECT_TRUE(Loader().IsLevelShowed());
 }
 
 TEST_F(LevelLoaderTest, LoadsOfOneIdShareOneAssetLoad) {

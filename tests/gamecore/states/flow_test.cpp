@@ -2,6 +2,8 @@
 // loader, with test levels whose results the test reports through the hub.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "gamecore/game_core_fixture.h"
 #include "gamecore/states/game_states.h"
 #include "platform/log/log.h"
@@ -197,6 +199,77 @@ TEST_F(FlowTest, WithoutResultScreensAndWithTheMenuAfterALevelAWinGoesStraightTo
     ASSERT_TRUE(StepUntilState("LevelStart"));
     EXPECT_EQ(m_entered, (std::vector<std::string>{"Loading", "Menu", "LevelStart", "SubLevelStart", "SubLevelComplete",
                                                    "LevelComplete", "Menu", "LevelStart"}));
+}
+
+// Without result screens a defeat with a free restart left takes that restart from the
+// failure state, so the count runs down within the level; the last defeat sends the
+// fail event and the level starts again from LevelStart with its restarts back.
+TEST_F(FlowTest, WithoutResultScreensADefeatUsesAFreeRestartAndTheLastOneSendsTheFailEvent) {
+    m_config->ShowResultScreen = true;
+    m_config->Restarts = 1;
+    m_config->m_levelsConfig->Bundles[0].Levels[0].SubLevels = {"s1"};
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    RecordStates();
+    std::vector<int> restartsCounts;
+    for (int defeat = 0; defeat < 2; ++defeat) {
+        Step();
+        Hub().OnLevelFail();
+        ASSERT_TRUE(StepUntilState("LevelFail"));
+        restartsCounts.push_back(m_project.Resolve<Main::DataModel>().LastSessionData()->RestartsCount);
+        Step();
+    }
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    EXPECT_EQ(restartsCounts, (std::vector<int>{1, 0}));
+    EXPECT_EQ(m_entered, (std::vector<std::string>{"LevelFail", "SubLevelStart", "LevelFail", "ShowInterstitial", "Menu",
+                                                   "LevelStart", "SubLevelStart"}));
+    EXPECT_EQ(m_analytics.Count("game_fail_level"), 1u);
+    EXPECT_EQ(Restarts(), 1);
+    EXPECT_EQ(Progress().CurrentLevelIndex.Value(), 0);
+    EXPECT_EQ(Progress().AttemptsCount, 3);  // the first start, the restart and the new start
+}
+
+// A sub-level that cannot be shown (not in the level table, or its initialisation
+// throwing) does not leave the flow waiting: its level is skipped and the next one plays.
+TEST_F(FlowTest, ALevelThatCannotBeShownIsSkipped) {
+    m_config->m_levelsConfig->Bundles[0].Levels = {
+        {"L1", false, {"s1"}}, {"L2", false, {"missing"}}, {"L3", false, {"s2"}}, {"L4", false, {"s4"}}};
+    TestLevel::OnInitialize = [](TestLevel& level) {
+        if (level.GetGameObject().Name() == "Level_s2") throw std::runtime_error("no squad");
+    };
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    Step();
+    RecordStates();
+    platform::ScopedLogCapture capture;
+    Hub().OnLevelComplete();
+    for (int i = 0; i < 60 && Loader().CurrentLevelId() != "s4"; ++i) Step();
+    Step();
+    EXPECT_EQ(Loader().CurrentLevelId(), "s4");
+    EXPECT_TRUE(Loader().IsLevelShowed());
+    EXPECT_EQ(StateName(), "SubLevelStart");
+    EXPECT_EQ(Progress().CurrentLevelIndex.Value(), 3);
+    EXPECT_EQ(Progress().CompletedLevels, (std::vector<int>{0}));
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Sub-level 'missing' of level 2 cannot be shown"), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Sub-level 's2' of level 3 cannot be shown"), 1u);
+    EXPECT_EQ(m_entered, (std::vector<std::string>{"SubLevelComplete", "LevelComplete", "ShowInterstitial", "Menu",
+                                                   "LevelStart", "SubLevelStart", "LevelStart", "SubLevelStart",
+                                                   "LevelStart", "SubLevelStart"}));
+}
+
+// When the levels come round again and none could be shown, the flow goes back to the
+// menu and waits there (even with the menu off), the level index where it was.
+TEST_F(FlowTest, WhenNoLevelCanBeShownTheFlowWaitsInTheMenu) {
+    m_config->m_levelsConfig->Bundles[0].Levels = {{"L1", true, {"gone"}}, {"L2", true, {"lost"}}};
+    platform::ScopedLogCapture capture;
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    ASSERT_TRUE(StepUntilState("Menu", 60));
+    Step(30);
+    EXPECT_EQ(StateName(), "Menu");
+    EXPECT_EQ(Progress().CurrentLevelIndex.Value(), 0);
+    EXPECT_TRUE(capture.Sink().Contains("back to the menu"));
+    EXPECT_TRUE(capture.Sink().Contains("the level flow waits in the menu"));
 }
 
 }  // namespace

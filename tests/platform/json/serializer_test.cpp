@@ -244,6 +244,22 @@ TEST_F(JsonTest, WrongKindsAndRangesAreErrors) {
     EXPECT_EQ(p.Scores, (std::map<std::string, int>{{"a", 1}, {"c", 3}}));
 }
 
+// A number beyond a float's range has no float value: it is an error and the member
+// keeps its value (a double member still takes it).
+TEST_F(JsonTest, FloatsOutOfTheirRangeAreErrors) {
+    for (const char* text : {R"({"Volume": 1e300})", R"({"Volume": -1e39})"}) {
+        SCOPED_TRACE(text);
+        Settings s;
+        const Result r = Read(text, s);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_NE(r.Message().find("Volume: expected a number from"), std::string::npos) << r.Message();
+        EXPECT_FLOAT_EQ(s.Volume, 0.5f);
+    }
+    Settings edge;
+    EXPECT_TRUE(Read(R"({"Volume": 3.4e38})", edge).Ok());
+    EXPECT_FLOAT_EQ(edge.Volume, 3.4e38f);
+}
+
 TEST_F(JsonTest, MalformedTextIsAnErrorAndChangesNothing) {
     for (const char* text : {"", "{", R"({"Lives": 1,})", "[1, 2", "{\"Lives\": 1} trailing", "{\"Nickname\": \"\xff\"}"}) {
         SCOPED_TRACE(text);
@@ -294,6 +310,31 @@ TEST_F(JsonTest, DeepDocumentsAreRefused) {
     Node shallow;
     ASSERT_TRUE(Read(R"({"Depth": 1, "Next": {"Depth": 2}})", shallow).Ok());
     EXPECT_EQ(shallow.Next->Depth, 2);
+}
+
+}  // namespace platform::json::testing
+
+namespace platform::json::testing {
+
+// The one text entry point refuses documents nested past the limit before building
+// them (brackets inside strings do not count), and says why for malformed text.
+TEST(ParseText, RefusesDeepNestingAndSaysWhyTextIsMalformed) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ParseText(nested(kMaxDocumentDepth)));
+    for (int depth : {kMaxDocumentDepth + 1, 100000}) {
+        std::string why;
+        EXPECT_FALSE(ParseText(nested(depth), &why)) << depth;
+        EXPECT_NE(why.find("nested too deeply"), std::string::npos) << why;
+    }
+    const std::string brackets = "\"" + std::string(1000, '[') + "\\\"{{\"";
+    const auto text = ParseText(brackets);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->get<std::string>().size(), 1003u);
+
+    std::string why;
+    EXPECT_FALSE(ParseText("{\"a\": 1,}", &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(ParseText("\"\xff\""));
 }
 
 }  // namespace platform::json::testing

@@ -55,6 +55,31 @@ TEST(Texture2D, UnreadableOrHugeImagesAreRefused) {
     EXPECT_EQ(log.Sink().Count(LogLevel::Error, "Texture2D"), 4u);
 }
 
+// Images are walked chunk by chunk before the decoder sees them: an empty image data
+// chunk (which would send the decoder through a null buffer), chunks running past the
+// end, a missing end and other image kinds are refused with the reason.
+TEST(Texture2D, ImagesThatFailTheHeaderCheckAreNotDecoded) {
+    const std::vector<uint8_t> png = Gradient(3, 2).EncodeToPng();
+    ASSERT_GT(png.size(), 45u);
+    constexpr size_t kAfterHeader = 8 + 25;  // the signature and the IHDR chunk
+    std::vector<uint8_t> emptyData = png;
+    const uint8_t emptyChunk[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    emptyData.insert(emptyData.begin() + kAfterHeader, std::begin(emptyChunk), std::end(emptyChunk));
+    std::vector<uint8_t> pastTheEnd = png;
+    pastTheEnd[kAfterHeader] = 0x7F;  // the first chunk after the header claims 2 GB
+    std::vector<uint8_t> noEnd(png.begin(), png.end() - 12);
+    std::vector<uint8_t> bitmap = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0};
+    bitmap.resize(58, 0);
+    const std::pair<const char*, std::vector<uint8_t>*> cases[] = {
+        {"empty", &emptyData}, {"past the end", &pastTheEnd}, {"before its IEND", &noEnd}, {"not a PNG", &bitmap}};
+    for (const auto& [why, bytes] : cases) {
+        ScopedLogCapture log;
+        EXPECT_FALSE(Texture2D::LoadFromMemory(*bytes, "broken")) << why;
+        EXPECT_EQ(log.Sink().Count(LogLevel::Error, why), 1u) << why;
+    }
+    EXPECT_TRUE(Texture2D::LoadFromMemory(png));
+}
+
 TEST(Texture2D, BilinearSamplesBetweenTexelCentres) {
     Texture2D t(2, 2);
     t.SetPixel(0, 0, {0, 0, 0, 1});
