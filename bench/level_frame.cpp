@@ -42,6 +42,8 @@ public:
     float GetFloat(std::string_view, float fallback) const override { return fallback; }
     void SetFloat(std::string_view, float) override {}
     bool Save() override { return true; }
+    void RequestSave() override {}
+    void FlushRequestedSave() override {}
 };
 
 void BM_LevelFrame(benchmark::State& state) {

@@ -26,6 +26,7 @@ platform::rx::Stream<bool> Storage::Load(IPersistence& loadingObject, const std:
 
 void Storage::Save(const IPersistence& savingObject, const std::string& keyName) {
     m_preferences.SetString(keyName, savingObject.WriteDocument());
+    m_preferences.RequestSave();
 }
 
 }  // namespace core

@@ -18,8 +18,8 @@ public:
     // ".corrupt" before anything can overwrite it, so a player's data is never lost
     // silently.
     platform::rx::Stream<bool> Load(IPersistence& loadingObject, const std::string& keyName) override;
-    // Changes the store in memory; the store writes itself to disk on save requests,
-    // on pause and on quit.
+    // Changes the store in memory and requests a save: the store writes itself to disk
+    // at the end of the frame (one write for all of a frame's saves), on pause and on quit.
     void Save(const IPersistence& savingObject, const std::string& keyName) override;
 
 private:

@@ -96,6 +96,21 @@ TEST_F(StorageTest, SecondRunLoadsTheSavedRecord) {
     EXPECT_NE(m_prefs.GetString("Test.Storage.ProgressModel").find("\"Name\": \"pencils\""), std::string::npos);
 }
 
+// A model's save asks the store to write at the frame's end; the frame end writes all
+// of that frame's saves at once.
+TEST_F(StorageTest, SavesRequestOneWriteOfTheStore) {
+    EXPECT_EQ(RunLoad(), true);
+    const int writes = m_prefs.SaveCount;
+    Model().Data().Level = 3;
+    Model().Save();
+    Model().Save();
+    EXPECT_EQ(m_prefs.SaveCount, writes) << "nothing is written during the frame";
+    EXPECT_TRUE(m_prefs.SaveRequested);
+    m_prefs.FlushRequestedSave();
+    EXPECT_EQ(m_prefs.SaveCount, writes + 1);
+    EXPECT_NE(m_prefs.Saved.GetString("Test.Storage.ProgressModel").find("\"Level\": 3"), std::string::npos);
+}
+
 TEST_F(StorageTest, EmptyStringCountsAsAbsent) {
     m_prefs.SetString("Test.Storage.ProgressModel", "");
     EXPECT_EQ(RunLoad(), true);
