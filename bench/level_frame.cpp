@@ -33,6 +33,7 @@ namespace {
 class NoPreferences final : public platform::prefs::IPreferences {
 public:
     bool HasKey(std::string_view) const override { return false; }
+    platform::prefs::PreferenceKind KindOf(std::string_view) const override { return platform::prefs::PreferenceKind::None; }
     void DeleteKey(std::string_view) override {}
     void DeleteAll() override {}
     std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }

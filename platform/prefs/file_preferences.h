@@ -39,6 +39,7 @@ public:
     FilePreferences& operator=(const FilePreferences&) = delete;
 
     bool HasKey(std::string_view key) const override { return m_values.Has(key); }
+    PreferenceKind KindOf(std::string_view key) const override { return m_values.KindOf(key); }
     void DeleteKey(std::string_view key) override { m_values.Delete(key); }
     void DeleteAll() override { m_values.Clear(); }
 

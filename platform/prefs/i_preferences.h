@@ -9,11 +9,15 @@
 
 namespace platform::prefs {
 
+enum class PreferenceKind { None, String, Int, Float };
+
 class IPreferences {
 public:
     virtual ~IPreferences() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;
+    // What the key holds (None when it is absent).
+    virtual PreferenceKind KindOf(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 

@@ -13,6 +13,7 @@ namespace test {
 class MemoryPreferences : public platform::prefs::IPreferences {
 public:
     bool HasKey(std::string_view key) const override { return Values.Has(key); }
+    platform::prefs::PreferenceKind KindOf(std::string_view key) const override { return Values.KindOf(key); }
     void DeleteKey(std::string_view key) override { Values.Delete(key); }
     void DeleteAll() override { Values.Clear(); }
 

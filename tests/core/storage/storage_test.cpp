@@ -145,5 +145,54 @@ INSTANTIATE_TEST_SUITE_P(Storage, UnreadableDocument,
                                            BadDocument{"WrongKind", R"({"Level": "seven"})"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The key holding a number: no document, yet not a missing one that a first-run save
+// may overwrite.
+TEST_F(StorageTest, ANumberUnderTheKeyIsKeptAsideLikeAnUnreadableDocument) {
+    const std::string key = "Test.Storage.ProgressModel";
+    for (const bool isFloat : {false, true}) {
+        SCOPED_TRACE(isFloat ? "float" : "int");
+        m_prefs.DeleteAll();
+        if (isFloat) m_prefs.SetFloat(key, 2.5f);
+        else m_prefs.SetInt(key, 42);
+        platform::ScopedLogCapture capture;
+        bool present = false;
+        m_container.Resolve<IStorage>().HasProperty(key).Take(1).Subscribe([&](bool has) { present = has; })->Dispose();
+        EXPECT_TRUE(present);
+        EXPECT_EQ(RunLoad(), false);
+        EXPECT_FALSE(Model().JustCreate());
+        EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), isFloat ? "2.5" : "42");
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "holds a number"), 1u);
+        EXPECT_EQ(Model().Data().Level, 1);
+    }
+}
+
+TEST_F(StorageTest, AKeptAsideTextIsNeverOverwritten) {
+    const std::string key = "Test.Storage.ProgressModel";
+    m_prefs.SetString(key + ".corrupt", "older");
+    m_prefs.SetString(key, "{damaged");
+    platform::ScopedLogCapture capture;
+    EXPECT_EQ(RunLoad(), false);
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), "older");
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt-2"), "{damaged");
+
+    // The same damage read again (the defaults were never saved over it) is kept once.
+    EXPECT_EQ(RunLoad(), false);
+    EXPECT_FALSE(m_prefs.HasKey(key + ".corrupt-3"));
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "is kept under '" + key + ".corrupt-2'"), 2u);
+}
+
+TEST_F(StorageTest, KeptAsideDocumentsAreLoggedOnceWithTheirSize) {
+    const std::string key = "Test.Storage.ProgressModel";
+    m_prefs.SetString(key + ".corrupt", "12345");
+    m_prefs.SetString(key + ".corrupt-2", "1234567");
+    platform::ScopedLogCapture capture;
+    EXPECT_EQ(RunLoad(), true);  // the record itself is fine: a first run
+    EXPECT_EQ(RunLoad(), true);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "kept-aside document"), 2u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "'" + key + ".corrupt' (5 bytes)"), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "'" + key + ".corrupt-2' (7 bytes)"), 1u);
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), "12345") << "reading them back deletes nothing";
+}
+
 }  // namespace
 }  // namespace core
