@@ -56,7 +56,7 @@ public:
     const T& Data() const { return *m_data; }
     void SetData(std::shared_ptr<T> data) {
         m_data = data ? std::move(data) : std::make_shared<T>();
-        OnDataSet();
+        SetUp();
     }
 
     std::string WriteDocument() const override {
@@ -64,34 +64,51 @@ public:
         return text.Text;
     }
 
+    // On failure the record stays as it was; one that was never set up (the defaults the
+    // model was made with) is set up now, exactly as a loaded record would be.
     bool ReadDocument(const std::string& text, std::string& error) override {
+        auto loaded = ReadRecord(text, error);
+        if (!loaded) {
+            if (!m_setUp) SetUp();
+            return false;
+        }
+        m_data = std::move(loaded);
+        SetUp();
+        return true;
+    }
+
+protected:
+    // Runs whenever a new record is set (after every successful load), and for the
+    // defaults when the first load fails.
+    virtual void OnDataSet() {}
+
+private:
+    std::shared_ptr<T> ReadRecord(const std::string& text, std::string& error) {
         nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
         if (document.is_discarded()) {
             error = text.empty() ? "the document is empty" : "the document is not JSON";
-            return false;
+            return nullptr;
         }
         // A stored null or a bare value holds no record: a failure, not an empty model.
         if (!document.is_object()) {
             error = document.is_null() ? "the document is null" : "the document is not an object";
-            return false;
+            return nullptr;
         }
         auto loaded = std::make_shared<T>();
         const auto result = platform::json::FromJson(document, *loaded);
         if (!result.Ok()) {
             error = result.Message();
-            return false;
+            return nullptr;
         }
-        m_data = std::move(loaded);
+        return loaded;
+    }
+    void SetUp() {
+        m_setUp = true;
         OnDataSet();
-        return true;
     }
 
-protected:
-    // Runs whenever a new record is set (after every successful load).
-    virtual void OnDataSet() {}
-
-private:
     std::shared_ptr<T> m_data = std::make_shared<T>();
+    bool m_setUp = false;
 };
 
 // Marks a data model that the meta installer binds without any installer naming it;

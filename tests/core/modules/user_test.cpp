@@ -80,6 +80,28 @@ TEST_F(UserTest, AFreshInstallStoresTheDefaultsThenAddsTheCoinsInMemory) {
     EXPECT_EQ(saved["Items"][0]["ReactiveValue"]["HasValue"], true);
 }
 
+// A record that cannot be read leaves the model with defaults that behave like a fresh
+// install's: the coins item is there, so coins can be set, followed and saved.
+TEST_F(UserTest, AnUnreadableRecordFallsBackToAFreshOneWithItsCoins) {
+    const std::string key = "Modules.Core.Modules.Scripts.Model.User.User";
+    m_prefs.SetString(key, "{\"Items\": [broken");
+    User& user = LoadedUser();
+    EXPECT_FALSE(user.JustCreate());
+    ASSERT_NE(user.GetItem<CoinsCurrency>(), nullptr);
+    EXPECT_EQ(user.Data().CurrentLevelNumber(), 1);
+    double seen = -1;
+    auto sub = user.CoinsCountReactive().Subscribe([&](double v) { seen = v; });
+    user.SetCoinsCount(30);
+    EXPECT_EQ(seen, 30);
+
+    user.Save();
+    const nlohmann::json saved = nlohmann::json::parse(Document());
+    ASSERT_EQ(saved["Items"].size(), 1u);
+    EXPECT_EQ(saved["Items"][0]["Value"], 30.0);
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), "{\"Items\": [broken") << "the damaged text stays aside";
+    sub->Dispose();
+}
+
 TEST_F(UserTest, CoinsMergeAndTheReactiveCountFollows) {
     User& user = LoadedUser();
     double seen = -1;
