@@ -66,8 +66,8 @@ public:
 
     // On failure the record stays as it was; one that was never set up (the defaults the
     // model was made with) is set up now, exactly as a loaded record would be.
-    bool ReadDocument(const std::string& text, std::string& error) override {
-        auto loaded = ReadRecord(text, error);
+    bool ReadDocument(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) override {
+        auto loaded = ReadRecord(text, error, leftOut);
         if (!loaded) {
             if (!m_setUp) SetUp();
             return false;
@@ -81,9 +81,12 @@ protected:
     // Runs whenever a new record is set (after every successful load), and for the
     // defaults when the first load fails.
     virtual void OnDataSet() {}
+    // Takes out of a document, before it is read, the parts that cannot be read but need
+    // not cost the rest of the record, each with where it was, why, and its text.
+    virtual void LeaveOutUnreadableParts(nlohmann::json& /*document*/, std::vector<LeftOutPart>& /*leftOut*/) {}
 
 private:
-    std::shared_ptr<T> ReadRecord(const std::string& text, std::string& error) {
+    std::shared_ptr<T> ReadRecord(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) {
         nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
         if (document.is_discarded()) {
             error = text.empty() ? "the document is empty" : "the document is not JSON";
@@ -94,12 +97,15 @@ private:
             error = document.is_null() ? "the document is null" : "the document is not an object";
             return nullptr;
         }
+        std::vector<LeftOutPart> parts;
+        LeaveOutUnreadableParts(document, parts);
         auto loaded = std::make_shared<T>();
         const auto result = platform::json::FromJson(document, *loaded);
         if (!result.Ok()) {
             error = result.Message();
-            return nullptr;
+            return nullptr;  // the whole text is kept aside, the parts with it
         }
+        leftOut.insert(leftOut.end(), parts.begin(), parts.end());
         return loaded;
     }
     void SetUp() {

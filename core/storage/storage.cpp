@@ -54,7 +54,18 @@ platform::rx::Stream<bool> Storage::Load(IPersistence& loadingObject, const std:
     const bool isNumber = kind == platform::prefs::PreferenceKind::Int || kind == platform::prefs::PreferenceKind::Float;
     const std::string text = isNumber ? NumberText(m_preferences, keyName) : m_preferences.GetString(keyName);
     std::string error;
-    if (loadingObject.ReadDocument(text, error)) return platform::rx::Observable::Return(true);
+    std::vector<LeftOutPart> leftOut;
+    if (loadingObject.ReadDocument(text, error, leftOut)) {
+        // The rest of the record is in use; what it left out is kept for recovery, written
+        // with the frame's other saves (the old document stays on disk until then).
+        for (const LeftOutPart& part : leftOut) {
+            const std::string aside = KeepAside(keyName, part.Text);
+            platform::Log::Error(platform::Str("Load of ", loadingObject.FullName(), " by key '", keyName,
+                                               "' left out ", part.What, "; its text is kept under '", aside, "'"));
+        }
+        if (!leftOut.empty()) m_preferences.RequestSave();
+        return platform::rx::Observable::Return(true);
+    }
 
     platform::Log::Error(platform::Str("Error on load ", loadingObject.FullName(), " by key '", keyName, "': ", error,
                                        isNumber ? " (the key holds a number, not a string)" : "", "\r\n",

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/serializer.h"
+#include "platform/log/log.h"
+
 namespace core {
 
 User::~User() {
@@ -30,6 +33,27 @@ void User::OnDataSet() {
     auto coins = GetOrCreateItem<CoinsCurrency>();
     m_coinsSubscription = coins->ReactiveValue().Subscribe([this](double value) { m_coinsCountReactive.SetValue(value); });
     record.RefreshBonusTime();
+}
+
+void User::LeaveOutUnreadableParts(nlohmann::json& document, std::vector<LeftOutPart>& leftOut) {
+    for (const char* list : {"Items", "EquippedItems"}) {
+        auto it = document.find(list);
+        if (it == document.end() || !it->is_array()) continue;
+        nlohmann::json kept = nlohmann::json::array();
+        for (size_t i = 0; i < it->size(); ++i) {
+            const nlohmann::json& element = (*it)[i];
+            std::shared_ptr<IItem> item;
+            const platform::json::Result result = platform::json::FromJson(element, item);
+            if (result.Ok()) {
+                kept.push_back(element);
+                continue;
+            }
+            std::string why = result.Message();
+            if (why.starts_with("(root): ")) why.erase(0, 8);
+            leftOut.push_back({platform::Str(list, "[", i, "] (", why, ")"), element.dump(2)});
+        }
+        *it = std::move(kept);
+    }
 }
 
 std::shared_ptr<IItem> User::GetItem(const std::string& itemId) {

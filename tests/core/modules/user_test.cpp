@@ -102,6 +102,43 @@ TEST_F(UserTest, AnUnreadableRecordFallsBackToAFreshOneWithItsCoins) {
     sub->Dispose();
 }
 
+// One item of a class this build does not know costs only that item.
+TEST_F(UserTest, AnUnreadableItemIsLeftOutAndTheRestOfTheRecordKept) {
+    const std::string key = "Modules.Core.Modules.Scripts.Model.User.User";
+    const nlohmann::json unknown = {{"$type", "Evil.Class, Elsewhere"}, {"Id", "x"}, {"Value", 1.0}};
+    const nlohmann::json badAmount = {{"$type", "Tests.User.Skin, Tests"}, {"Id", "blue"}, {"Value", "lots"}};
+    const nlohmann::json document = {
+        {"Items",
+         {{{"$type", "Modules.Core.Modules.Scripts.Model.Item.Currency.CoinsCurrency, Zantor.Core.Modules"},
+           {"Id", "Coins"},
+           {"Value", 250.0}},
+          unknown,
+          {{"$type", "Tests.User.Skin, Tests"}, {"Id", "red"}, {"Value", 1.0}}}},
+        {"EquippedItems", {badAmount}},
+        {"LevelsData",
+         {{"BundlesProgress", {{"default_levels", {{"BundleId", "default_levels"}, {"CurrentLevelIndex", {{"Value", 5}}}}}}}}}};
+    m_prefs.SetString(key, document.dump(2));
+    platform::ScopedLogCapture capture;
+    User& user = m_c.Resolve<User>();
+    test::CompletionLog log;
+    auto load = user.GetLoader();
+    log.Attach(*load);
+    load->Execute();
+
+    EXPECT_EQ(log.Last, true);
+    EXPECT_EQ(user.CoinsCount(), 250.0);
+    EXPECT_NE(user.GetItem("red"), nullptr);
+    EXPECT_EQ(user.Data().Items.size(), 2u);
+    EXPECT_TRUE(user.Data().EquippedItems.empty());
+    EXPECT_EQ(user.Data().CurrentLevelIndex().Value(), 5);
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), unknown.dump(2));
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt-2"), badAmount.dump(2));
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "left out Items[1] (refused unknown \"$type\""), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "left out EquippedItems[0] (Value: "), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Error on load"), 0u);
+    EXPECT_TRUE(m_prefs.SaveRequested) << "the kept-aside texts are written with the frame";
+}
+
 TEST_F(UserTest, CoinsMergeAndTheReactiveCountFollows) {
     User& user = LoadedUser();
     double seen = -1;
