@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/utils/saved_counts.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
@@ -27,6 +28,19 @@ void User::OnDataSet() {
     if (m_coinsSubscription) std::exchange(m_coinsSubscription, nullptr)->Dispose();
     UserModel& record = Data();
     record.Levels.EnsureDefaults();
+    // Read numbers in ranges the level flow can add to.
+    constexpr int kMax = SavedCounts::Max;
+    for (auto& [bundle, progress] : record.Levels.BundlesProgress) {
+        const std::string where = " of level bundle '" + bundle + "'";
+        progress.CurrentLevelIndex.SetValue(
+            SavedCounts::Clamp(progress.CurrentLevelIndex.Value(), 0, kMax, "CurrentLevelIndex" + where));
+        progress.CurrentLevelNumber =
+            SavedCounts::Clamp(progress.CurrentLevelNumber, 1, kMax + 1, "CurrentLevelNumber" + where);
+        progress.CurrentSubLevel.SetValue(
+            SavedCounts::Clamp(progress.CurrentSubLevel.Value(), 0, kMax, "CurrentSubLevel" + where));
+        progress.AttemptsLevelIndex = SavedCounts::Clamp(progress.AttemptsLevelIndex, -1, kMax, "AttemptsLevelIndex" + where);
+        progress.AttemptsCount = SavedCounts::Clamp(progress.AttemptsCount, 0, kMax, "AttemptsCount" + where);
+    }
     // Amounts read from a document: the reactive value follows the stored amount.
     for (auto& item : record.Items)
         if (item) item->SetValue(item->Value());
@@ -119,7 +133,7 @@ void User::UnequipItem(const std::string& itemId) {
 void User::IncAttemptsCount() {
     UserModel& record = Data();
     if (record.AttemptsLevel() == record.CurrentLevelIndex().Value()) {
-        record.SetAttemptsCount(record.AttemptsCount() + 1);
+        record.SetAttemptsCount(SavedCounts::Increment(record.AttemptsCount()));
     } else {
         record.SetAttemptsLevel(record.CurrentLevelIndex().Value());
         record.SetAttemptsCount(1);
@@ -146,11 +160,12 @@ void UserModelMigration::Execute(User& user) {
         if (number != -1) {
             user.Load();
             UserModel& record = user.Data();
-            record.SetCurrentLevelNumber(number);
-            record.CurrentLevelIndex().SetValue(reactiveOf("CurrentLevelIndex"));
-            record.CurrentSubLevel().SetValue(reactiveOf("CurrentSubLevel"));
-            record.SetAttemptsLevel(intOf("AttemptsLevel", -1));
-            record.SetAttemptsCount(intOf("AttemptsCount", 0));
+            constexpr int kMax = SavedCounts::Max;
+            record.SetCurrentLevelNumber(SavedCounts::Clamp(number, 1, kMax + 1, "CurrentLevelNumber"));
+            record.CurrentLevelIndex().SetValue(SavedCounts::Clamp(reactiveOf("CurrentLevelIndex"), 0, kMax, "CurrentLevelIndex"));
+            record.CurrentSubLevel().SetValue(SavedCounts::Clamp(reactiveOf("CurrentSubLevel"), 0, kMax, "CurrentSubLevel"));
+            record.SetAttemptsLevel(SavedCounts::Clamp(intOf("AttemptsLevel", -1), -1, kMax, "AttemptsLevel"));
+            record.SetAttemptsCount(SavedCounts::Clamp(intOf("AttemptsCount", 0), 0, kMax, "AttemptsCount"));
             user.Save();
         }
     }

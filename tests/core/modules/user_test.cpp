@@ -4,7 +4,9 @@
 
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "core/utils/saved_counts.h"
 #include "platform/di/container.h"
+#include "platform/log/log.h"
 #include "support/memory_preferences.h"
 #include "support/test_commands.h"
 
@@ -137,6 +139,25 @@ TEST_F(UserTest, AnUnreadableItemIsLeftOutAndTheRestOfTheRecordKept) {
     EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "left out EquippedItems[0] (Value: "), 1u);
     EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Error on load"), 0u);
     EXPECT_TRUE(m_prefs.SaveRequested) << "the kept-aside texts are written with the frame";
+}
+
+TEST_F(UserTest, LevelNumbersAreReadWithinSaneRangesAndAttemptsSaturate) {
+    m_prefs.SetString("Modules.Core.Modules.Scripts.Model.User.User", R"({"LevelsData": {"BundlesProgress": {
+        "default_levels": {"BundleId": "default_levels", "CurrentLevelNumber": -2147483648,
+            "CurrentLevelIndex": {"Value": 2147483647}, "CurrentSubLevel": {"Value": -1},
+            "AttemptsLevelIndex": 2147483647, "AttemptsCount": 2147483647}}}})");
+    platform::ScopedLogCapture capture;
+    User& user = LoadedUser();
+    constexpr int kMax = SavedCounts::Max;
+    const LevelsBundleProgressData& progress = user.Data().Levels.Current();
+    EXPECT_EQ(progress.CurrentLevelNumber, 1);
+    EXPECT_EQ(progress.CurrentLevelIndex.Value(), kMax);
+    EXPECT_EQ(progress.CurrentSubLevel.Value(), 0);
+    EXPECT_EQ(progress.AttemptsLevelIndex, kMax);
+    EXPECT_EQ(progress.AttemptsCount, kMax);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "Saved "), 5u);
+    user.IncAttemptsCount();  // the same level again
+    EXPECT_EQ(progress.AttemptsCount, kMax);
 }
 
 TEST_F(UserTest, CoinsMergeAndTheReactiveCountFollows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,25 @@ TEST_F(JsonTest, WrongKindsAndRangesAreErrors) {
     ASSERT_TRUE(Read(R"({"CurrentLevelIndex": 3.0, "Scores": {"a": 1, "b": "x", "c": 3}})", p).Ok() == false);
     EXPECT_EQ(p.CurrentLevelIndex, 3);  // a whole number that went through a float is fine
     EXPECT_EQ(p.Scores, (std::map<std::string, int>{{"a", 1}, {"c", 3}}));
+}
+
+// A float member cannot hold what lies beyond float range: read, it would be infinity,
+// which is written as a missing member and read back as the default.
+TEST_F(JsonTest, FloatsBeyondFloatRangeAreRefused) {
+    for (const char* text : {"1e39", "-1e39", "3.5e38"}) {
+        SCOPED_TRACE(text);
+        Settings settings;
+        const Result r = Read(std::string(R"({"Volume": )") + text + "}", settings);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_NE(r.Message().find("Volume: expected a number within float range"), std::string::npos) << r.Message();
+        EXPECT_EQ(settings.Volume, 0.5f);
+    }
+    Settings largest;
+    ASSERT_TRUE(Read(R"({"Volume": 3.4028235e38})", largest).Ok());
+    EXPECT_EQ(largest.Volume, std::numeric_limits<float>::max());
+    Settings again;
+    ASSERT_TRUE(FromJson(ToJson(largest, registry), again, registry).Ok());
+    EXPECT_EQ(again.Volume, std::numeric_limits<float>::max());
 }
 
 TEST_F(JsonTest, MalformedTextIsAnErrorAndChangesNothing) {
