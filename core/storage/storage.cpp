@@ -71,9 +71,14 @@ platform::rx::Stream<bool> Storage::Load(IPersistence& loadingObject, const std:
                                        isNumber ? " (the key holds a number, not a string)" : "", "\r\n",
                                        "at Storage.Load(", keyName, ")"));
     if (!text.empty()) {
+        // Kept aside first; then the defaults the model keeps take the key, as a fresh
+        // model's do, so the next start reads them instead of failing again. Both reach
+        // the disk in one write.
         const std::string aside = KeepAside(keyName, text);
+        m_preferences.SetString(keyName, loadingObject.WriteDocument());
         m_preferences.Save();
-        platform::Log::Warning(platform::Str("The unreadable document of '", keyName, "' is kept under '", aside, "'"));
+        platform::Log::Warning(platform::Str("The unreadable document of '", keyName, "' is kept under '", aside,
+                                             "'; the key holds the defaults now"));
     }
     return platform::rx::Observable::Return(false);
 }

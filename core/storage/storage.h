@@ -20,7 +20,8 @@ public:
     platform::rx::Stream<bool> HasProperty(const std::string& propertyName) override;
     // A document that cannot be read is logged, and its text is kept under the key +
     // ".corrupt" (or ".corrupt-2", "-3" ... when that holds another text) before anything
-    // can overwrite it, so a player's data is never lost silently. The first load of a
+    // can overwrite it, so a player's data is never lost silently; the key then holds the
+    // defaults the model keeps, as a fresh model's would. The first load of a
     // key logs every kept-aside document it already has (name and size), so a person can
     // recover them; nothing deletes them.
     platform::rx::Stream<bool> Load(IPersistence& loadingObject, const std::string& keyName) override;

@@ -166,6 +166,19 @@ TEST_F(StorageTest, ANumberUnderTheKeyIsKeptAsideLikeAnUnreadableDocument) {
     }
 }
 
+// Set aside, the damaged text gives the key to the defaults, durably and in one write, so
+// the next start reads a document again.
+TEST_F(StorageTest, TheDefaultsTakeTheKeyOfAnUnreadableDocument) {
+    const std::string key = "Test.Storage.ProgressModel";
+    m_prefs.SetString(key, "{\"Level\": \"seven\"}");
+    EXPECT_EQ(RunLoad(), false);
+    EXPECT_EQ(m_prefs.Saved.GetString(key), "{\n  \"Items\": [],\n  \"Level\": 1\n}");
+    EXPECT_EQ(m_prefs.Saved.GetString(key + ".corrupt"), "{\"Level\": \"seven\"}");
+    platform::ScopedLogCapture capture;
+    EXPECT_EQ(RunLoad(), true);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error), 0u);
+}
+
 TEST_F(StorageTest, AKeptAsideTextIsNeverOverwritten) {
     const std::string key = "Test.Storage.ProgressModel";
     m_prefs.SetString(key + ".corrupt", "older");
@@ -175,7 +188,10 @@ TEST_F(StorageTest, AKeptAsideTextIsNeverOverwritten) {
     EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), "older");
     EXPECT_EQ(m_prefs.GetString(key + ".corrupt-2"), "{damaged");
 
-    // The same damage read again (the defaults were never saved over it) is kept once.
+    // The defaults took the key, so the next load reads them.
+    EXPECT_EQ(RunLoad(), true);
+    // The same damage again is kept once.
+    m_prefs.SetString(key, "{damaged");
     EXPECT_EQ(RunLoad(), false);
     EXPECT_FALSE(m_prefs.HasKey(key + ".corrupt-3"));
     EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "is kept under '" + key + ".corrupt-2'"), 2u);
