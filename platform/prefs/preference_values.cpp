@@ -120,7 +120,9 @@ void PreferenceValues::FromJson(const nlohmann::json& object, std::string_view s
             else
                 unreadable.push_back({key, "a number outside float", value.dump()});
         } else {
-            unreadable.push_back({key, Str("a ", value.type_name(), ", not a string or number"), value.dump(2)});
+            const std::string kind = value.type_name();
+            const char* article = kind == "object" || kind == "array" ? "an " : "a ";
+            unreadable.push_back({key, Str(article, kind, ", not a string or number"), value.dump(2)});
         }
     }
     // After everything readable is in, so a name kept aside by an earlier run is known
