@@ -1,9 +1,9 @@
 #include "platform/prefs/file_preferences.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/log/log.h"
 
@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ErrorText(int error) { return std::strerror(error); }
+// Thread-safe, unlike strerror: the background writer words its failures too.
+std::string ErrorText(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 
