@@ -124,15 +124,20 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
         return false;
     }
     long sinceLevel = 0;
+    size_t ended = 0;
     size_t reported = 0;
     while (!IsDone()) {
         Think();
         m_game.Step();
-        if (m_results.size() != reported) {
-            for (; reported < m_results.size(); ++reported)
-                if (onLevel) onLevel(m_results[reported]);
+        if (m_results.size() != ended) {
+            ended = m_results.size();
             sinceLevel = 0;
         }
+        // A level is handed on once the level flow has taken its end (and saved the
+        // progress), so whoever hears of it may stop the game at once.
+        const size_t taken = m_level != m_reportedLevel ? m_results.size() : m_results.size() - 1;
+        for (; reported < taken; ++reported)
+            if (onLevel) onLevel(m_results[reported]);
         if (++sinceLevel > m_options.FrameCapPerLevel) {
             platform::Log::Error(platform::Str("Bot: level ", m_results.size() + 1, " did not end within ",
                                                m_options.FrameCapPerLevel, " frames"));
@@ -140,6 +145,8 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
         }
         if (m_engine.IsQuitRequested()) return false;
     }
+    for (; reported < m_results.size(); ++reported)
+        if (onLevel) onLevel(m_results[reported]);
     return true;
 }
 

@@ -52,7 +52,8 @@ public:
     Bot& operator=(const Bot&) = delete;
 
     // Runs start-up to its end, then plays; false when start-up or a level does not end
-    // within the caps. Each finished level is handed to onLevel.
+    // within the caps. Each finished level is handed to onLevel once the level flow has
+    // taken its end (and saved the progress).
     bool Run(const std::function<void(const BotLevelResult&)>& onLevel);
 
     const std::vector<BotLevelResult>& Results() const { return m_results; }

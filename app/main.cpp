@@ -116,7 +116,13 @@ int RunBot(const Arguments& args) {
         options.Levels = static_cast<long>(game.LevelIds().size());
     }
     app::Bot bot(game, options);
-    const bool ok = bot.Run([](const app::BotLevelResult& result) { std::printf("%s\n", app::Bot::Format(result).c_str()); });
+    // A printed line means the level's progress is on disk: a test may kill the game as
+    // soon as it reads one.
+    const bool ok = bot.Run([&game](const app::BotLevelResult& result) {
+        game.Preferences().WaitForBackgroundWrites();
+        std::printf("%s\n", app::Bot::Format(result).c_str());
+        std::fflush(stdout);
+    });
     if (!ok) return EXIT_FAILURE;
     long won = 0;
     for (const auto& result : bot.Results()) won += result.Won;
@@ -239,8 +245,10 @@ int RunWindow(Arguments args) {
     const long frames = window.Run(run, [&](float dt) {
         if (bot && game.IsStartupFinished()) {
             bot->Think();
-            for (; reported < bot->Results().size(); ++reported)
+            for (; reported < bot->Results().size(); ++reported) {
                 std::printf("%s\n", app::Bot::Format(bot->Results()[reported]).c_str());
+                std::fflush(stdout);
+            }
             if (bot->IsDone()) game.Engine().Quit();
         }
         game.Step(dt);

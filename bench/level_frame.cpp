@@ -33,6 +33,7 @@ namespace {
 class NoPreferences final : public platform::prefs::IPreferences {
 public:
     bool HasKey(std::string_view) const override { return false; }
+    platform::prefs::PreferenceKind KindOf(std::string_view) const override { return platform::prefs::PreferenceKind::None; }
     void DeleteKey(std::string_view) override {}
     void DeleteAll() override {}
     std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
@@ -42,6 +43,8 @@ public:
     float GetFloat(std::string_view, float fallback) const override { return fallback; }
     void SetFloat(std::string_view, float) override {}
     bool Save() override { return true; }
+    void RequestSave() override {}
+    void FlushRequestedSave() override {}
 };
 
 void BM_LevelFrame(benchmark::State& state) {

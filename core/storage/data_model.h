@@ -56,7 +56,7 @@ public:
     const T& Data() const { return *m_data; }
     void SetData(std::shared_ptr<T> data) {
         m_data = data ? std::move(data) : std::make_shared<T>();
-        OnDataSet();
+        SetUp();
     }
 
     std::string WriteDocument() const override {
@@ -64,34 +64,57 @@ public:
         return text.Text;
     }
 
-    bool ReadDocument(const std::string& text, std::string& error) override {
-        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-        if (document.is_discarded()) {
-            error = text.empty() ? "the document is empty" : "the document is not JSON";
-            return false;
-        }
-        // A stored null or a bare value holds no record: a failure, not an empty model.
-        if (!document.is_object()) {
-            error = document.is_null() ? "the document is null" : "the document is not an object";
-            return false;
-        }
-        auto loaded = std::make_shared<T>();
-        const auto result = platform::json::FromJson(document, *loaded);
-        if (!result.Ok()) {
-            error = result.Message();
+    // On failure the record stays as it was; one that was never set up (the defaults the
+    // model was made with) is set up now, exactly as a loaded record would be.
+    bool ReadDocument(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) override {
+        auto loaded = ReadRecord(text, error, leftOut);
+        if (!loaded) {
+            if (!m_setUp) SetUp();
             return false;
         }
         m_data = std::move(loaded);
-        OnDataSet();
+        SetUp();
         return true;
     }
 
 protected:
-    // Runs whenever a new record is set (after every successful load).
+    // Runs whenever a new record is set (after every successful load), and for the
+    // defaults when the first load fails.
     virtual void OnDataSet() {}
+    // Takes out of a document, before it is read, the parts that cannot be read but need
+    // not cost the rest of the record, each with where it was, why, and its text.
+    virtual void LeaveOutUnreadableParts(nlohmann::json& /*document*/, std::vector<LeftOutPart>& /*leftOut*/) {}
 
 private:
+    std::shared_ptr<T> ReadRecord(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) {
+        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_discarded()) {
+            error = text.empty() ? "the document is empty" : "the document is not JSON";
+            return nullptr;
+        }
+        // A stored null or a bare value holds no record: a failure, not an empty model.
+        if (!document.is_object()) {
+            error = document.is_null() ? "the document is null" : "the document is not an object";
+            return nullptr;
+        }
+        std::vector<LeftOutPart> parts;
+        LeaveOutUnreadableParts(document, parts);
+        auto loaded = std::make_shared<T>();
+        const auto result = platform::json::FromJson(document, *loaded);
+        if (!result.Ok()) {
+            error = result.Message();
+            return nullptr;  // the whole text is kept aside, the parts with it
+        }
+        leftOut.insert(leftOut.end(), parts.begin(), parts.end());
+        return loaded;
+    }
+    void SetUp() {
+        m_setUp = true;
+        OnDataSet();
+    }
+
     std::shared_ptr<T> m_data = std::make_shared<T>();
+    bool m_setUp = false;
 };
 
 // Marks a data model that the meta installer binds without any installer naming it;

@@ -4,6 +4,7 @@
 
 #include "core/contracts/i_audio_manager.h"
 #include "core/ui/ui_manager.h"
+#include "core/utils/saved_counts.h"
 #include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/coloring_controller.h"
@@ -83,9 +84,18 @@ void ColoringManager::Initialize(QuelmoLevelInfo& levelInfo, Mode mode) {
     if (m_gameData && m_gameData->Data().Progress) {
         m_progress = *m_gameData->Data().Progress;
         // A negative index in a damaged record would name no picture of the gallery.
-        m_id = std::max(m_progress->Id, 0);
+        const int savedId = m_progress->Id;
+        m_id = std::clamp(savedId, 0, core::SavedCounts::Max);
+        if (savedId < 0)
+            platform::Log::Warning(platform::Str("ColoringManager: the saved picture index ", savedId,
+                                                 " is below 0; picture 0 is coloured"));
         // A changed picture restarts blank under the same index.
-        if (!ProgressFits(*m_progress)) m_progress.reset();
+        if (!ProgressFits(*m_progress)) {
+            if (savedId < 0)
+                platform::Log::Warning(platform::Str("ColoringManager: the coloured parts saved under picture index ",
+                                                     savedId, " do not fit picture 0 and are dropped"));
+            m_progress.reset();
+        }
     }
     const bool hadProgress = m_progress.has_value();
     CreateController(hadProgress ? &*m_progress : nullptr);
@@ -175,7 +185,7 @@ void ColoringManager::SetPictureById(int id) {
         SaveGameData();
     }
     m_progress.reset();
-    m_id = std::max(id, 0);
+    m_id = std::clamp(id, 0, core::SavedCounts::Max);
     if (m_completion) StopRoutine(m_completion);
     m_completion = {};
     DestroyController(m_controller.Get());
@@ -268,7 +278,7 @@ platform::Routine ColoringManager::Completion(bool continueColoring) {
             if (m_gameData) {
                 auto& progress = m_gameData->Data().Progress;
                 if (!progress) progress = GameData::ColoringProgress{m_id, {}};
-                progress->Id += 1;
+                progress->Id = core::SavedCounts::Increment(std::max(progress->Id, 0));
                 progress->Parts.clear();
                 SaveGameData();
             }
@@ -279,7 +289,7 @@ platform::Routine ColoringManager::Completion(bool continueColoring) {
         }
     }
 
-    m_id += 1;
+    m_id = core::SavedCounts::Increment(m_id);
     CreateController(nullptr);
     SaveProgress();
     IColoringController* next = m_controller.Get();

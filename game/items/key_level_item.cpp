@@ -4,6 +4,7 @@
 
 #include "core/contracts/analytics_event.h"
 #include "core/contracts/i_analytics.h"
+#include "core/utils/saved_counts.h"
 #include "game/configs/common_game_config.h"
 #include "game/level/quelmo_level_info.h"
 #include "game/pencil/pencil_layers.h"
@@ -73,7 +74,7 @@ void KeyLevelItem::Collect() {
         if (data.KeyPartsCount.Value() < max) {
             data.KeyPartsCount.SetValue(data.KeyPartsCount.Value() + 1);
             if (data.KeyPartsCount.Value() >= max) {
-                data.KeysCount += 1;
+                data.KeysCount = core::SavedCounts::Increment(data.KeysCount);
                 data.KeyPartsCount.SetValue(0);
                 if (m_analytics) {
                     core::AnalyticsEvent event("game_get_item");

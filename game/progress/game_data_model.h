@@ -16,6 +16,11 @@ public:
     std::string FullName() const override { return "Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"; }
     // Members in their declared order.
     std::string WriteDocument() const override;
+
+protected:
+    // Read levels and counts in ranges the game can add to (a damaged or edited save may
+    // hold anything an int holds). A negative picture index is left to the colouring.
+    void OnDataSet() override;
 };
 
 inline const core::AutoBindDataModels::Registration<GameDataModel> kGameDataModelAutoBind;

@@ -1,5 +1,6 @@
 #include "game/ui/upgrade_param_button.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/contracts/analytics_event.h"
@@ -7,6 +8,7 @@
 #include "core/contracts/i_analytics.h"
 #include "core/contracts/i_audio_manager.h"
 #include "core/modules/user/user.h"
+#include "core/utils/saved_counts.h"
 #include "game/progress/game_data_model.h"
 #include "game/ui/level_panel_audio.h"
 #include "game/ui/upgrade_params_panel.h"
@@ -48,10 +50,12 @@ void UpgradeParamButton::Init(UpgradeParamsPanel& parent) {
 int UpgradeParamButton::Level() const {
     if (!m_gameData) return 0;
     const GameData& data = m_gameData->Data();
+    // The record reads its levels within this range; the label and the next price add to it.
+    auto sane = [](int level) { return std::clamp(level, 0, core::SavedCounts::Max); };
     switch (m_type) {
-        case UpgradeParamType::StartCount: return data.StartPencilsLevel.Value();
-        case UpgradeParamType::GrindingTime: return data.GrindingTimeLevel;
-        case UpgradeParamType::ColoringChance: return data.ColoringChanceLevel;
+        case UpgradeParamType::StartCount: return sane(data.StartPencilsLevel.Value());
+        case UpgradeParamType::GrindingTime: return sane(data.GrindingTimeLevel);
+        case UpgradeParamType::ColoringChance: return sane(data.ColoringChanceLevel);
     }
     LogUnknown(m_type);
     return 0;
@@ -141,10 +145,14 @@ void UpgradeParamButton::Upgrade() {
     switch (m_type) {
         case UpgradeParamType::StartCount:
             // Through the reactive level, so the level root adds the new start pencils at once.
-            data.StartPencilsLevel.SetValue(data.StartPencilsLevel.Value() + 1);
+            data.StartPencilsLevel.SetValue(core::SavedCounts::Increment(data.StartPencilsLevel.Value()));
             break;
-        case UpgradeParamType::GrindingTime: ++data.GrindingTimeLevel; break;
-        case UpgradeParamType::ColoringChance: ++data.ColoringChanceLevel; break;
+        case UpgradeParamType::GrindingTime:
+            data.GrindingTimeLevel = core::SavedCounts::Increment(data.GrindingTimeLevel);
+            break;
+        case UpgradeParamType::ColoringChance:
+            data.ColoringChanceLevel = core::SavedCounts::Increment(data.ColoringChanceLevel);
+            break;
         default: LogUnknown(m_type); break;
     }
     m_gameData->Save();

@@ -1,11 +1,23 @@
 #include "gamecore/levels/levels_provider.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/log/log.h"
 #include "platform/text/format.h"
 
 namespace gamecore {
+
+namespace {
+
+// A level number's index in the int range (the catalogue plays the first level for any
+// negative index).
+int ToLevelIndex(int64_t index) {
+    return static_cast<int>(std::clamp<int64_t>(index, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 const LevelsConfigLevel* LevelsProvider::Record(int levelIndex) {
     if (!m_levels) {
@@ -17,9 +29,10 @@ const LevelsConfigLevel* LevelsProvider::Record(int levelIndex) {
 
 std::string LevelsProvider::GetCurrentSubLevelId() {
     auto& levels = m_user.Data();
-    const int number = levels.CurrentLevelNumber();
-    const int index = levels.CurrentLevelIndex().Value();
-    const LevelsConfigLevel* record = Record(number - 1);
+    // Widened: the saved numbers may sit at either end of the int range.
+    const int64_t number = levels.CurrentLevelNumber();
+    const int64_t index = levels.CurrentLevelIndex().Value();
+    const LevelsConfigLevel* record = Record(ToLevelIndex(number - 1));
     if (!record || record->SubLevels.empty()) return {};
     const int last = static_cast<int>(record->SubLevels.size()) - 1;
     const int position = number == index + 1 ? levels.CurrentSubLevel().Value() : last;
@@ -32,7 +45,7 @@ std::vector<std::string> LevelsProvider::GetCurrentSubLevels() {
 }
 
 std::string LevelsProvider::GetTargetLevelId() {
-    const LevelsConfigLevel* record = Record(m_user.Data().CurrentLevelNumber() - 1);
+    const LevelsConfigLevel* record = Record(ToLevelIndex(int64_t{m_user.Data().CurrentLevelNumber()} - 1));
     return record ? record->LevelId : std::string{};
 }
 

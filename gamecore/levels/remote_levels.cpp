@@ -1,5 +1,6 @@
 #include "gamecore/levels/remote_levels.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/utils/zip_extensions.h"
@@ -37,13 +38,13 @@ const std::vector<LevelData>& RemoteLevelsBundleProvider::Levels() const {
 }
 
 std::vector<std::string> RemoteLevelsProvider::GetCurrentSubLevels() {
-    return {platform::text::Format("Level_{0}", m_user.Data().CurrentLevelIndex().Value() + 1)};
+    return {platform::text::Format("Level_{0}", int64_t{m_user.Data().CurrentLevelIndex().Value()} + 1)};
 }
 
 std::string RemoteLevelsProvider::GetTargetLevelId() {
     const auto& levels = m_bundles.Levels();
-    const int index = m_user.Data().CurrentLevelNumber() - 1;
-    const int count = static_cast<int>(levels.size());
+    const int64_t index = int64_t{m_user.Data().CurrentLevelNumber()} - 1;
+    const int64_t count = static_cast<int64_t>(levels.size());
     if (index >= 0 && index < count) return levels[static_cast<size_t>(index)].Id;
     platform::Log::Error(platform::text::Format("Can't start levelIndex {0} because total levels is {1}", index, count));
     return levels.empty() ? std::string{} : levels.front().Id;

@@ -1,6 +1,7 @@
 #include "gamecore/module/debug_game.h"
 
 #include "core/ui/ui_manager.h"
+#include "core/utils/saved_counts.h"
 #include "platform/assets/asset_store.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
@@ -94,7 +95,9 @@ std::vector<DebugOption> DebugGame::GetDebugOptions() {
         "Game", "LevelNumber", OptionKind::Int,
         [this] { return OptionValue(m_user.Data().CurrentLevelIndex().Value() + 1); },
         [this](const OptionValue& value) {
-            if (const int* number = std::get_if<int>(&value)) m_user.Data().CurrentLevelIndex().SetValue(*number - 1);
+            if (const int* number = std::get_if<int>(&value))
+                m_user.Data().CurrentLevelIndex().SetValue(
+                    core::SavedCounts::Clamp(*number, 1, core::SavedCounts::Max + 1, "level number") - 1);
         }));
     options.push_back(Value("Game", "LevelId", OptionKind::Text, [this] { return OptionValue(m_levels.GetTargetLevelId()); }));
     options.push_back(Value("Game", "SubLevelIds", OptionKind::Text, [this] {

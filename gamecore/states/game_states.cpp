@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/ui_manager.h"
+#include "core/utils/saved_counts.h"
 #include "gamecore/module/debug_game.h"
 #include "gamecore/module/i_game_core.h"
 #include "platform/debug/debug_options.h"
@@ -179,7 +180,7 @@ void SubLevelStartState::OnLevelLoadFailed() {
 
 void SubLevelStartState::OnLevelComplete() {
     auto& sub = User().Data().CurrentSubLevel();
-    sub.SetValue(sub.Value() + 1);
+    sub.SetValue(core::SavedCounts::Increment(sub.Value()));
     SetInteger(GameState::Parameters::SubLevels, GetInteger(GameState::Parameters::SubLevels) - 1);
     SetTrigger(GameState::OnLevelComplete);
 }
@@ -242,7 +243,7 @@ void LevelCompleteState::OnEnter() {
     LevelEndState::OnEnter();
     auto& progress = User().Data();
     progress.AddCurrentLevelIndexToCompleted();
-    progress.CurrentLevelIndex().SetValue(progress.CurrentLevelIndex().Value() + 1);
+    progress.CurrentLevelIndex().SetValue(core::SavedCounts::Increment(progress.CurrentLevelIndex().Value()));
     progress.CurrentSubLevel().SetValue(0);
     User().Save();
     if (GameConfig().UnloadLevelBeforeResult) LevelLoader().TryHideCurrentLevel();

@@ -131,6 +131,7 @@ void Engine::Step(float deltaSeconds) {
     ProcessDestroyQueue();
     m_scenes->FinishUnloads();
     CompactRoutines();
+    OnFrameEnd.Raise();
     m_inStep = false;
 }
 

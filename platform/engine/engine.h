@@ -17,6 +17,7 @@
 //   9. OnRender
 //  10. routines waiting on EndOfFrame
 //  11. deferred destroys (OnDisable, OnDestroy), then unloaded scenes are released
+//  12. OnFrameEnd (whatever the frame changed is final: the preference store writes here)
 
 #include <functional>
 #include <memory>
@@ -125,6 +126,7 @@ public:
     Signal<float> OnFixedStep;    // argument: FixedDeltaTime
     Signal<float> OnPhysicsStep;  // right after each OnFixedStep, same argument
     Signal<> OnRender;
+    Signal<> OnFrameEnd;  // last thing in a Step, after the deferred destroys
     Signal<bool> OnApplicationPause;
 
     // While alive, Awake/OnEnable of components added or activated are held back and

@@ -22,6 +22,7 @@
 // out. So a Result that is not Ok means "some of it was refused", and the caller
 // decides whether the partly read object is good enough.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -447,11 +448,18 @@ bool Reader::Read(const nlohmann::json& in, X& value) {
     } else if constexpr (std::is_floating_point_v<X>) {
         if (!in.is_number()) return Mismatch("a number", in);
         const double d = in.get<double>();
-        // A double beyond the type's range has no value of it (the conversion is undefined);
-        // a document built in code may hold an infinity.
-        if (!std::isfinite(d) || std::abs(d) > double(std::numeric_limits<X>::max()))
-            return Mismatch(Str("a number from ", std::numeric_limits<X>::lowest(), " to ", std::numeric_limits<X>::max()), in);
-        value = static_cast<X>(d);
+        if constexpr (std::is_same_v<X, float>) {
+            // Beyond this a float would hold infinity, which has no JSON form to write back.
+            // The shortest text of the largest float reads a little above it; anything below
+            // the midpoint to the next power of two still rounds to it.
+            constexpr double kRoundsToFloatMax = 0x1.ffffffp127;
+            constexpr double kFloatMax = std::numeric_limits<float>::max();
+            if (!std::isfinite(d) || std::fabs(d) >= kRoundsToFloatMax) return Mismatch("a number within float range", in);
+            value = static_cast<float>(std::clamp(d, -kFloatMax, kFloatMax));
+        } else {
+            if (!std::isfinite(d)) return Mismatch("a finite number", in);
+            value = static_cast<X>(d);
+        }
         return true;
     } else if constexpr (std::is_same_v<X, std::string>) {
         if (!in.is_string()) return Mismatch("a string", in);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/log/log.h"
 
@@ -82,6 +83,12 @@ nlohmann::json PreferenceValues::ToJson() const {
 void PreferenceValues::FromJson(const nlohmann::json& object, std::string_view source) {
     m_values.clear();
     if (!object.is_object()) return;
+    struct Unreadable {
+        std::string Key;
+        std::string Why;
+        std::string Text;
+    };
+    std::vector<Unreadable> unreadable;
     for (const auto& [key, value] : object.items()) {
         if (value.is_string()) {
             m_values.emplace(key, Value(value.get<std::string>()));
@@ -101,7 +108,7 @@ void PreferenceValues::FromJson(const nlohmann::json& object, std::string_view s
             if (fits)
                 m_values.emplace(key, Value(asInt));
             else
-                Log::Warning(Str("Preferences: ", source, ": \"", key, "\" holds an integer outside int; skipped"));
+                unreadable.push_back({key, "an integer outside int", value.dump()});
         } else if (value.is_number_float()) {
             // The shortest text of the largest float reads as a double a little above it;
             // anything below the midpoint to the next power of two still rounds to it.
@@ -111,11 +118,43 @@ void PreferenceValues::FromJson(const nlohmann::json& object, std::string_view s
             if (std::isfinite(d) && std::fabs(d) < kRoundsToFloatMax)
                 m_values.emplace(key, Value(static_cast<float>(std::clamp(d, -kFloatMax, kFloatMax))));
             else
-                Log::Warning(Str("Preferences: ", source, ": \"", key, "\" holds a number outside float; skipped"));
+                unreadable.push_back({key, "a number outside float", value.dump()});
         } else {
-            Log::Warning(Str("Preferences: ", source, ": \"", key, "\" holds a ", value.type_name(),
-                             ", not a string or number; skipped"));
+            const std::string kind = value.type_name();
+            const char* article = kind == "object" || kind == "array" ? "an " : "a ";
+            unreadable.push_back({key, Str(article, kind, ", not a string or number"), value.dump(2)});
         }
+    }
+    // After everything readable is in, so a name kept aside by an earlier run is known
+    // and never overwritten.
+    for (const Unreadable& bad : unreadable) {
+        const std::string aside = KeptAsideName(bad.Key, bad.Text, [this](const std::string& name) {
+            return Has(name) ? std::optional<std::string>(GetString(name)) : std::nullopt;
+        });
+        SetString(aside, bad.Text);
+        Log::Warning(Str("Preferences: ", source, ": \"", bad.Key, "\" holds ", bad.Why, "; not read, its text is kept as \"",
+                         aside, "\""));
+    }
+}
+
+PreferenceKind PreferenceValues::KindOf(std::string_view key) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return PreferenceKind::None;
+    if (std::holds_alternative<std::string>(it->second)) return PreferenceKind::String;
+    if (std::holds_alternative<int>(it->second)) return PreferenceKind::Int;
+    return PreferenceKind::Float;
+}
+
+std::string KeptAsideName(std::string_view key, int n) {
+    return n <= 1 ? Str(key, kKeptAsideSuffix) : Str(key, kKeptAsideSuffix, "-", n);
+}
+
+std::string KeptAsideName(std::string_view key, std::string_view text,
+                          const std::function<std::optional<std::string>(const std::string&)>& held) {
+    for (int n = 1;; ++n) {
+        std::string name = KeptAsideName(key, n);
+        const std::optional<std::string> there = held(name);
+        if (!there || *there == text) return name;
     }
 }
 

@@ -10,6 +10,7 @@ PreferencesAutoSave::PreferencesAutoSave(Engine& engine, IPreferences& preferenc
     m_pauseToken = engine.OnApplicationPause += [this](bool paused) {
         if (paused) SaveNow();
     };
+    m_frameEndToken = engine.OnFrameEnd += [this] { m_preferences.FlushRequestedSave(); };
     m_quitTask = engine.GetScheduler().ScheduleFrames(
         1,
         [this] {
@@ -23,6 +24,7 @@ PreferencesAutoSave::PreferencesAutoSave(Engine& engine, IPreferences& preferenc
 PreferencesAutoSave::~PreferencesAutoSave() {
     if (!m_engineAlive.expired()) {
         m_engine->OnApplicationPause -= m_pauseToken;
+        m_engine->OnFrameEnd -= m_frameEndToken;
         m_engine->GetScheduler().Cancel(m_quitTask);
     }
     SaveNow();

@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/utils/saved_counts.h"
+#include "platform/json/serializer.h"
+#include "platform/log/log.h"
+
 namespace core {
 
 User::~User() {
@@ -24,12 +28,46 @@ void User::OnDataSet() {
     if (m_coinsSubscription) std::exchange(m_coinsSubscription, nullptr)->Dispose();
     UserModel& record = Data();
     record.Levels.EnsureDefaults();
+    // Read numbers in ranges the level flow can add to.
+    constexpr int kMax = SavedCounts::Max;
+    for (auto& [bundle, progress] : record.Levels.BundlesProgress) {
+        const std::string where = " of level bundle '" + bundle + "'";
+        progress.CurrentLevelIndex.SetValue(
+            SavedCounts::Clamp(progress.CurrentLevelIndex.Value(), 0, kMax, "CurrentLevelIndex" + where));
+        progress.CurrentLevelNumber =
+            SavedCounts::Clamp(progress.CurrentLevelNumber, 1, kMax + 1, "CurrentLevelNumber" + where);
+        progress.CurrentSubLevel.SetValue(
+            SavedCounts::Clamp(progress.CurrentSubLevel.Value(), 0, kMax, "CurrentSubLevel" + where));
+        progress.AttemptsLevelIndex = SavedCounts::Clamp(progress.AttemptsLevelIndex, -1, kMax, "AttemptsLevelIndex" + where);
+        progress.AttemptsCount = SavedCounts::Clamp(progress.AttemptsCount, 0, kMax, "AttemptsCount" + where);
+    }
     // Amounts read from a document: the reactive value follows the stored amount.
     for (auto& item : record.Items)
         if (item) item->SetValue(item->Value());
     auto coins = GetOrCreateItem<CoinsCurrency>();
     m_coinsSubscription = coins->ReactiveValue().Subscribe([this](double value) { m_coinsCountReactive.SetValue(value); });
     record.RefreshBonusTime();
+}
+
+void User::LeaveOutUnreadableParts(nlohmann::json& document, std::vector<LeftOutPart>& leftOut) {
+    for (const char* list : {"Items", "EquippedItems"}) {
+        auto it = document.find(list);
+        if (it == document.end() || !it->is_array()) continue;
+        nlohmann::json kept = nlohmann::json::array();
+        for (size_t i = 0; i < it->size(); ++i) {
+            const nlohmann::json& element = (*it)[i];
+            std::shared_ptr<IItem> item;
+            const platform::json::Result result = platform::json::FromJson(element, item);
+            if (result.Ok()) {
+                kept.push_back(element);
+                continue;
+            }
+            std::string why = result.Message();
+            if (why.starts_with("(root): ")) why.erase(0, 8);
+            leftOut.push_back({platform::Str(list, "[", i, "] (", why, ")"), element.dump(2)});
+        }
+        *it = std::move(kept);
+    }
 }
 
 std::shared_ptr<IItem> User::GetItem(const std::string& itemId) {
@@ -95,7 +133,7 @@ void User::UnequipItem(const std::string& itemId) {
 void User::IncAttemptsCount() {
     UserModel& record = Data();
     if (record.AttemptsLevel() == record.CurrentLevelIndex().Value()) {
-        record.SetAttemptsCount(record.AttemptsCount() + 1);
+        record.SetAttemptsCount(SavedCounts::Increment(record.AttemptsCount()));
     } else {
         record.SetAttemptsLevel(record.CurrentLevelIndex().Value());
         record.SetAttemptsCount(1);
@@ -122,11 +160,12 @@ void UserModelMigration::Execute(User& user) {
         if (number != -1) {
             user.Load();
             UserModel& record = user.Data();
-            record.SetCurrentLevelNumber(number);
-            record.CurrentLevelIndex().SetValue(reactiveOf("CurrentLevelIndex"));
-            record.CurrentSubLevel().SetValue(reactiveOf("CurrentSubLevel"));
-            record.SetAttemptsLevel(intOf("AttemptsLevel", -1));
-            record.SetAttemptsCount(intOf("AttemptsCount", 0));
+            constexpr int kMax = SavedCounts::Max;
+            record.SetCurrentLevelNumber(SavedCounts::Clamp(number, 1, kMax + 1, "CurrentLevelNumber"));
+            record.CurrentLevelIndex().SetValue(SavedCounts::Clamp(reactiveOf("CurrentLevelIndex"), 0, kMax, "CurrentLevelIndex"));
+            record.CurrentSubLevel().SetValue(SavedCounts::Clamp(reactiveOf("CurrentSubLevel"), 0, kMax, "CurrentSubLevel"));
+            record.SetAttemptsLevel(SavedCounts::Clamp(intOf("AttemptsLevel", -1), -1, kMax, "AttemptsLevel"));
+            record.SetAttemptsCount(SavedCounts::Clamp(intOf("AttemptsCount", 0), 0, kMax, "AttemptsCount"));
             user.Save();
         }
     }

@@ -79,6 +79,9 @@ public:
 
 protected:
     void OnDataSet() override;
+    // An owned or equipped item that cannot be read (an unknown "$type", a bad member) is
+    // left out; the rest of the record, level progress included, is read.
+    void LeaveOutUnreadableParts(nlohmann::json& document, std::vector<LeftOutPart>& leftOut) override;
 
 private:
     platform::rx::ReactiveProperty<double> m_coinsCountReactive{0.0};

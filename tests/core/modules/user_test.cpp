@@ -4,7 +4,9 @@
 
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "core/utils/saved_counts.h"
 #include "platform/di/container.h"
+#include "platform/log/log.h"
 #include "support/memory_preferences.h"
 #include "support/test_commands.h"
 
@@ -78,6 +80,84 @@ TEST_F(UserTest, AFreshInstallStoresTheDefaultsThenAddsTheCoinsInMemory) {
     EXPECT_EQ(saved["Items"][0]["$type"], "Modules.Core.Modules.Scripts.Model.Item.Currency.CoinsCurrency, Zantor.Core.Modules");
     EXPECT_EQ(saved["Items"][0]["Id"], "Coins");
     EXPECT_EQ(saved["Items"][0]["ReactiveValue"]["HasValue"], true);
+}
+
+// A record that cannot be read leaves the model with defaults that behave like a fresh
+// install's: the coins item is there, so coins can be set, followed and saved.
+TEST_F(UserTest, AnUnreadableRecordFallsBackToAFreshOneWithItsCoins) {
+    const std::string key = "Modules.Core.Modules.Scripts.Model.User.User";
+    m_prefs.SetString(key, "{\"Items\": [broken");
+    User& user = LoadedUser();
+    EXPECT_FALSE(user.JustCreate());
+    ASSERT_NE(user.GetItem<CoinsCurrency>(), nullptr);
+    EXPECT_EQ(user.Data().CurrentLevelNumber(), 1);
+    double seen = -1;
+    auto sub = user.CoinsCountReactive().Subscribe([&](double v) { seen = v; });
+    user.SetCoinsCount(30);
+    EXPECT_EQ(seen, 30);
+
+    user.Save();
+    const nlohmann::json saved = nlohmann::json::parse(Document());
+    ASSERT_EQ(saved["Items"].size(), 1u);
+    EXPECT_EQ(saved["Items"][0]["Value"], 30.0);
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), "{\"Items\": [broken") << "the damaged text stays aside";
+    sub->Dispose();
+}
+
+// One item of a class this build does not know costs only that item.
+TEST_F(UserTest, AnUnreadableItemIsLeftOutAndTheRestOfTheRecordKept) {
+    const std::string key = "Modules.Core.Modules.Scripts.Model.User.User";
+    const nlohmann::json unknown = {{"$type", "Evil.Class, Elsewhere"}, {"Id", "x"}, {"Value", 1.0}};
+    const nlohmann::json badAmount = {{"$type", "Tests.User.Skin, Tests"}, {"Id", "blue"}, {"Value", "lots"}};
+    const nlohmann::json document = {
+        {"Items",
+         {{{"$type", "Modules.Core.Modules.Scripts.Model.Item.Currency.CoinsCurrency, Zantor.Core.Modules"},
+           {"Id", "Coins"},
+           {"Value", 250.0}},
+          unknown,
+          {{"$type", "Tests.User.Skin, Tests"}, {"Id", "red"}, {"Value", 1.0}}}},
+        {"EquippedItems", {badAmount}},
+        {"LevelsData",
+         {{"BundlesProgress", {{"default_levels", {{"BundleId", "default_levels"}, {"CurrentLevelIndex", {{"Value", 5}}}}}}}}}};
+    m_prefs.SetString(key, document.dump(2));
+    platform::ScopedLogCapture capture;
+    User& user = m_c.Resolve<User>();
+    test::CompletionLog log;
+    auto load = user.GetLoader();
+    log.Attach(*load);
+    load->Execute();
+
+    EXPECT_EQ(log.Last, true);
+    EXPECT_EQ(user.CoinsCount(), 250.0);
+    EXPECT_NE(user.GetItem("red"), nullptr);
+    EXPECT_EQ(user.Data().Items.size(), 2u);
+    EXPECT_TRUE(user.Data().EquippedItems.empty());
+    EXPECT_EQ(user.Data().CurrentLevelIndex().Value(), 5);
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt"), unknown.dump(2));
+    EXPECT_EQ(m_prefs.GetString(key + ".corrupt-2"), badAmount.dump(2));
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "left out Items[1] (refused unknown \"$type\""), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "left out EquippedItems[0] (Value: "), 1u);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Error on load"), 0u);
+    EXPECT_TRUE(m_prefs.SaveRequested) << "the kept-aside texts are written with the frame";
+}
+
+TEST_F(UserTest, LevelNumbersAreReadWithinSaneRangesAndAttemptsSaturate) {
+    m_prefs.SetString("Modules.Core.Modules.Scripts.Model.User.User", R"({"LevelsData": {"BundlesProgress": {
+        "default_levels": {"BundleId": "default_levels", "CurrentLevelNumber": -2147483648,
+            "CurrentLevelIndex": {"Value": 2147483647}, "CurrentSubLevel": {"Value": -1},
+            "AttemptsLevelIndex": 2147483647, "AttemptsCount": 2147483647}}}})");
+    platform::ScopedLogCapture capture;
+    User& user = LoadedUser();
+    constexpr int kMax = SavedCounts::Max;
+    const LevelsBundleProgressData& progress = user.Data().Levels.Current();
+    EXPECT_EQ(progress.CurrentLevelNumber, 1);
+    EXPECT_EQ(progress.CurrentLevelIndex.Value(), kMax);
+    EXPECT_EQ(progress.CurrentSubLevel.Value(), 0);
+    EXPECT_EQ(progress.AttemptsLevelIndex, kMax);
+    EXPECT_EQ(progress.AttemptsCount, kMax);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "Saved "), 5u);
+    user.IncAttemptsCount();  // the same level again
+    EXPECT_EQ(progress.AttemptsCount, kMax);
 }
 
 TEST_F(UserTest, CoinsMergeAndTheReactiveCountFollows) {

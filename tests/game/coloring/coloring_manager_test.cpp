@@ -89,6 +89,28 @@ TEST_F(ColoringManagerTest, ProgressThatDoesNotFitIsDroppedAndTheIndexKept) {
     }
 }
 
+// A damaged record with a negative picture index colours picture 0; when its parts do
+// not fit that picture they are dropped, and the log says so.
+TEST_F(ColoringManagerTest, ANegativePictureIndexColoursTheFirstPictureAndIsLogged) {
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits ? "parts that fit" : "parts that do not fit");
+        GameData::ColoringProgress progress = Blank(-3);
+        progress.Parts[0].UnlockParts = {0, 1, -1, -1};
+        if (!fits) progress.Parts.pop_back();
+        gameData().Data().Progress = progress;
+        if (auto* old = managerObject.Get()->GetComponent<ColoringManager>()) engine.DestroyImmediate(*old);
+        platform::ScopedLogCapture capture;
+        ColoringManager& manager = Start({ColorType::Red});
+        EXPECT_EQ(manager.ColoringIndex(), 0);
+        EXPECT_EQ(Part(0).UnlockParts(), fits ? (std::vector<int>{0, 1, -1, -1}) : std::vector<int>(4, -1));
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "picture index -3 is below 0"), 1u);
+        EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "do not fit picture 0 and are dropped"), fits ? 0u : 1u);
+        if (!fits) {
+            EXPECT_EQ(gameData().Data().Progress->Id, 0) << "saved blank at once, under picture 0";
+        }
+    }
+}
+
 // What one level colours is in the stored record, and the next level's picture starts
 // from it (the record read back from the preference store, not the one in memory).
 TEST_F(ColoringManagerTest, ColouredSlotsCarryOverToTheNextLevelThroughTheStoredRecord) {

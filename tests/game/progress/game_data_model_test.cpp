@@ -6,6 +6,7 @@
 
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "core/utils/saved_counts.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
 #include "support/memory_preferences.h"
@@ -112,6 +113,30 @@ TEST_F(GameDataModelTest, MissingMembersKeepTheirDefaultsAndABadDateRefusesTheDo
     model.Load();
     EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Error, "Error on load"), 1u);
     EXPECT_EQ(model.Data().KeysCount, 2);  // the record it had
+}
+
+// Levels and counts that a damaged or edited save holds at the ends of the int range are
+// read within the range the game adds to, each with a warning.
+TEST_F(GameDataModelTest, LevelsAndCountsAreReadWithinSaneRanges) {
+    m_prefs.SetString(kKey, R"({"Progress": {"Id": 2147483647, "Parts": []},
+        "StartPencilsLevel": {"Value": 2147483647}, "KeyPartsCount": {"Value": -2147483648},
+        "KeysCount": 2147483647, "GrindingTimeLevel": -5, "ColoringChanceLevel": 2147483647})");
+    platform::ScopedLogCapture capture;
+    GameDataModel& model = Model();
+    model.Load();
+    constexpr int kMax = core::SavedCounts::Max;
+    EXPECT_EQ(model.Data().Progress->Id, kMax);
+    EXPECT_EQ(model.Data().StartPencilsLevel.Value(), kMax);
+    EXPECT_EQ(model.Data().KeyPartsCount.Value(), 0);
+    EXPECT_EQ(model.Data().KeysCount, kMax);
+    EXPECT_EQ(model.Data().GrindingTimeLevel, 0);
+    EXPECT_EQ(model.Data().ColoringChanceLevel, kMax);
+    EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Warning, "Saved "), 6u);
+
+    // A picture index below 0 is the colouring's to read (it logs what it drops).
+    m_prefs.SetString(kKey, R"({"Progress": {"Id": -3, "Parts": []}})");
+    model.Load();
+    EXPECT_EQ(model.Data().Progress->Id, -3);
 }
 
 TEST(LocalDateTimeTest, TextFormAndTheLocalClock) {

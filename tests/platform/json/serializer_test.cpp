@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -252,12 +253,31 @@ TEST_F(JsonTest, FloatsOutOfTheirRangeAreErrors) {
         Settings s;
         const Result r = Read(text, s);
         EXPECT_FALSE(r.Ok());
-        EXPECT_NE(r.Message().find("Volume: expected a number from"), std::string::npos) << r.Message();
+        EXPECT_NE(r.Message().find("Volume: expected a number within float range"), std::string::npos) << r.Message();
         EXPECT_FLOAT_EQ(s.Volume, 0.5f);
     }
     Settings edge;
     EXPECT_TRUE(Read(R"({"Volume": 3.4e38})", edge).Ok());
     EXPECT_FLOAT_EQ(edge.Volume, 3.4e38f);
+}
+
+// A float member cannot hold what lies beyond float range: read, it would be infinity,
+// which is written as a missing member and read back as the default.
+TEST_F(JsonTest, FloatsBeyondFloatRangeAreRefused) {
+    for (const char* text : {"1e39", "-1e39", "3.5e38"}) {
+        SCOPED_TRACE(text);
+        Settings settings;
+        const Result r = Read(std::string(R"({"Volume": )") + text + "}", settings);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_NE(r.Message().find("Volume: expected a number within float range"), std::string::npos) << r.Message();
+        EXPECT_EQ(settings.Volume, 0.5f);
+    }
+    Settings largest;
+    ASSERT_TRUE(Read(R"({"Volume": 3.4028235e38})", largest).Ok());
+    EXPECT_EQ(largest.Volume, std::numeric_limits<float>::max());
+    Settings again;
+    ASSERT_TRUE(FromJson(ToJson(largest, registry), again, registry).Ok());
+    EXPECT_EQ(again.Volume, std::numeric_limits<float>::max());
 }
 
 TEST_F(JsonTest, MalformedTextIsAnErrorAndChangesNothing) {

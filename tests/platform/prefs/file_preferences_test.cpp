@@ -221,6 +221,32 @@ TEST_F(FilePreferencesTest, ValuesOfOtherKindsInAGoodFileAreSkippedWithAWarning)
     EXPECT_TRUE(prefs.KeptAsidePath().empty());
 }
 
+// A document stored as a JSON object (or any value the store cannot hold) is not lost:
+// its text is kept as a string beside it, never over something kept before.
+TEST_F(FilePreferencesTest, ValuesOfOtherKindsAreKeptAsideAsTheirText) {
+    m_dir.Write("data/prefs.json", R"({
+        "Model": {"Level": 3},
+        "Model.corrupt": "kept by an earlier run",
+        "list": [1, 2],
+        "huge": 99999999999,
+        "again": true,
+        "again.corrupt": "true"
+    })");
+    ScopedLogCapture cap;
+    FilePreferences prefs(Dir());
+    EXPECT_FALSE(prefs.HasKey("Model"));
+    EXPECT_EQ(prefs.GetString("Model.corrupt"), "kept by an earlier run");
+    EXPECT_EQ(prefs.GetString("Model.corrupt-2"), "{\n  \"Level\": 3\n}");
+    EXPECT_EQ(prefs.GetString("list.corrupt"), "[\n  1,\n  2\n]");
+    EXPECT_EQ(prefs.GetString("huge.corrupt"), "99999999999");
+    EXPECT_EQ(prefs.GetString("again.corrupt"), "true") << "the same text is kept once";
+    EXPECT_FALSE(prefs.HasKey("again.corrupt-2"));
+    EXPECT_EQ(cap.Sink().Count(LogLevel::Warning, "kept as \"Model.corrupt-2\""), 1u);
+
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(FilePreferences(Dir()).GetString("Model.corrupt-2"), "{\n  \"Level\": 3\n}");
+}
+
 TEST_F(FilePreferencesTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     FilePreferences prefs(Dir());
     prefs.SetInt("a", 1);
