@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
     int width = 0, height = 0;
-    (void)platform::detail::ImageInfo(bytes, width, height);
+    std::string why;
+    (void)platform::detail::ImageInfo(bytes, width, height, why);
 
     if (auto texture = platform::Texture2D::LoadFromMemory(bytes, "fuzz")) {
         if (texture->Width() < 1 || texture->Height() < 1 || texture->Width() > platform::Texture2D::kMaxSize ||
