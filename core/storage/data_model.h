@@ -3,6 +3,7 @@
 // the code that changed its record.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/storage/i_persistence.h"
@@ -87,11 +88,13 @@ protected:
 
 private:
     std::shared_ptr<T> ReadRecord(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) {
-        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-        if (document.is_discarded()) {
-            error = text.empty() ? "the document is empty" : "the document is not JSON";
+        std::string why;
+        std::optional<nlohmann::json> parsed = platform::json::ParseText(text, &why);
+        if (!parsed) {
+            error = text.empty() ? "the document is empty" : "the document is not JSON (" + why + ")";
             return nullptr;
         }
+        nlohmann::json& document = *parsed;
         // A stored null or a bare value holds no record: a failure, not an empty model.
         if (!document.is_object()) {
             error = document.is_null() ? "the document is null" : "the document is not an object";

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
 
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
 namespace platform::prefs {
@@ -56,11 +59,13 @@ void FilePreferences::Load() {
         KeepAside("cannot be read");
         return;
     }
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        KeepAside("is not valid JSON");
+    std::string why;
+    std::optional<nlohmann::json> parsed = json::ParseText(text.str(), &why);
+    if (!parsed) {
+        KeepAside(Str("is not valid JSON (", why, ")"));
         return;
     }
+    nlohmann::json& document = *parsed;
     if (!document.is_object()) {
         KeepAside(Str("holds a JSON ", document.type_name(), ", not an object"));
         return;

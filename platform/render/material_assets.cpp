@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_store.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/render/texture_assets.h"
 
@@ -128,11 +129,12 @@ MaterialPtr LoadMaterialNow(const assets::AssetStore& store, std::string_view ke
     }
     std::ostringstream text;
     text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        Log::Error(Str("LoadMaterialNow: ", path, " is not valid JSON"));
+    const std::optional<nlohmann::json> parsed = json::ParseText(text.str(), &why);
+    if (!parsed) {
+        Log::Error(Str("LoadMaterialNow: ", path, " is not valid JSON (", why, ")"));
         return nullptr;
     }
+    const nlohmann::json& document = *parsed;
     return MaterialFromJson(document, entry->Key,
                             [&store](const std::string& key) { return LoadTextureNow(store, key); });
 }

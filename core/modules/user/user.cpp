@@ -145,7 +145,7 @@ void UserModelMigration::Execute(User& user) {
     if (m_preferences.GetInt(MigratedKey, 0) != 0) return;
     const std::string text = m_preferences.GetString(user.FullName());
     if (!text.empty()) {
-        const nlohmann::json old = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json old = platform::json::ParseText(text).value_or(nlohmann::json());
         auto intOf = [&](const char* name, int fallback) {
             auto it = old.is_object() ? old.find(name) : old.end();
             return it != old.end() && it->is_number_integer() ? it->get<int>() : fallback;

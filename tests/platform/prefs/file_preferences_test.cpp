@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -178,6 +179,8 @@ TEST_F(FilePreferencesTest, UnreadableFileIsKeptAsideAndLogged) {
         {"array", "[1, 2]"},
         {"string", "\"text\""},
         {"null", "null"},
+        // Written back as text, a member this deep would run the stack out.
+        {"nested too deep", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     int n = 0;
     for (const Case& c : cases) {
