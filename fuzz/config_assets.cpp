@@ -15,6 +15,7 @@
 #include "core/modules/scriptable_module_installer.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "fuzz_project.h"
 #include "fuzz_support.h"
 #include "game/configs/game_configs_installer.h"
 #include "game/progress/temporary_reward.h"
@@ -31,18 +32,8 @@
 
 namespace {
 
-struct Project {
-    Project() {
-        container.Bind<platform::prefs::IPreferences>().FromUnownedInstance(prefs);
-        container.Bind<core::IStorage>().To<core::Storage>().AsSingle();
-        container.BindFactory<core::LoadDataCommand::Factory>();
-        container.BindFactory<core::SaveDataCommand::Factory>();
-        core::DataModelBinding::BindData<core::User>(container);
-        container.Bind<gamecore::LevelsBundleProvider>().AsSingle();
-        container.Bind<gamecore::RemoteLevelsBundleProvider>().AsSingle();
-    }
-    test::MemoryPreferences prefs;
-    platform::di::Container container;
+struct Project : fuzz::StoredProject {
+    Project() { BindLevelProviders(); }
 };
 
 // What the game-core module does with its config at start.

@@ -8,6 +8,7 @@
 #include "core/modules/user/user.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "fuzz_project.h"
 #include "fuzz_support.h"
 #include "game/configs/pencil_item.h"
 #include "game/progress/game_data_model.h"
@@ -17,19 +18,12 @@
 
 namespace {
 
-struct Project {
+struct Project : fuzz::StoredProject {
     Project() {
-        container.Bind<platform::prefs::IPreferences>().FromUnownedInstance(prefs);
-        container.Bind<core::IStorage>().To<core::Storage>().AsSingle();
-        container.BindFactory<core::LoadDataCommand::Factory>();
-        container.BindFactory<core::SaveDataCommand::Factory>();
-        core::DataModelBinding::BindData<core::User>(container);
         core::DataModelBinding::BindData<game::GameDataModel>(container);
         core::DataModelBinding::BindData<game::TemporaryReward::DataModel>(container);
         container.Bind<core::UserModelMigration>().AsSingle();
     }
-    test::MemoryPreferences prefs;
-    platform::di::Container container;
 };
 
 bool Load(core::DataModel& model) {

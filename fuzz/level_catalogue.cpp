@@ -7,6 +7,7 @@
 
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "fuzz_project.h"
 #include "fuzz_support.h"
 #include "game/level/level_builder.h"
 #include "gamecore/levels/levels_bundle_provider.h"
@@ -21,7 +22,6 @@
 namespace {
 
 void Catalogue(std::string_view text) {
-    static platform::Engine* engine = new platform::Engine();
     platform::assets::AssetStore store;
     if (!store.LoadCatalogueText(text, "fuzz")) return;
     const platform::assets::Catalogue& catalogue = store.GetCatalogue();
@@ -30,20 +30,14 @@ void Catalogue(std::string_view text) {
         (void)catalogue.FindByName(entry.Name);
         for (const std::string& label : entry.Labels) (void)catalogue.WithLabel(label);
     }
-    platform::TemplateRegistry templates(*engine);
+    platform::TemplateRegistry templates(fuzz::GameEngine());
     (void)game::RegisterLevelTemplates(templates, store);
 }
 
 void RemoteList(const std::string& text, bool asRemoteValue) {
-    test::MemoryPreferences prefs;
-    platform::di::Container container;
-    container.Bind<platform::prefs::IPreferences>().FromUnownedInstance(prefs);
-    container.Bind<core::IStorage>().To<core::Storage>().AsSingle();
-    container.BindFactory<core::LoadDataCommand::Factory>();
-    container.BindFactory<core::SaveDataCommand::Factory>();
-    core::DataModelBinding::BindData<core::User>(container);
-    container.Bind<gamecore::LevelsBundleProvider>().AsSingle();
-    container.Bind<gamecore::RemoteLevelsBundleProvider>().AsSingle();
+    fuzz::StoredProject project;
+    project.BindLevelProviders();
+    platform::di::Container& container = project.container;
     container.Resolve<core::User>().Load();
 
     gamecore::GameCoreConfig config;
@@ -51,7 +45,7 @@ void RemoteList(const std::string& text, bool asRemoteValue) {
     config.m_levelsRemote = std::make_shared<gamecore::LevelsRemoteConfig>();
     (asRemoteValue ? config.m_levelsRemote->m_levelsList : config.m_levelsRemote->m_defaultLevels) = text;
     auto& remote = container.Resolve<gamecore::RemoteLevelsBundleProvider>();
-    gamecore::LevelsParser(config, container.Resolve<gamecore::LevelsBundleProvider>(), remote, &prefs).ParseLevels();
+    gamecore::LevelsParser(config, container.Resolve<gamecore::LevelsBundleProvider>(), remote, &project.prefs).ParseLevels();
     gamecore::RemoteLevelsProvider levels(container.Resolve<core::User>(), remote);
     (void)levels.GetCurrentSubLevels();
     (void)levels.GetTargetLevelId();

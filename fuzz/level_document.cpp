@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz_project.h"
 #include "fuzz_support.h"
 #include "game/level/level_builder.h"
 #include "game/level/level_desc.h"
@@ -11,22 +12,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
-namespace {
-
-platform::Engine& TheEngine() {
-    static platform::Engine* engine = [] {
-        auto* e = new platform::Engine();
-        game::pencil::PencilLayers::Ensure(e->GetLayers());
-        return e;
-    }();
-    return *engine;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    (void)TheEngine();
+    (void)fuzz::GameEngine();
     return 0;
 }
 
@@ -34,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::LevelDescResult result = game::ParseLevelDescText(fuzz::Text(data, size));
     if (!result.Level) return 0;
     (void)result.Level->ExpandedItems();
-    platform::Engine& engine = TheEngine();
+    platform::Engine& engine = fuzz::GameEngine();
     platform::GameObject& root = engine.CreateGameObject("level");
     root.SetActive(false);
     game::BuildLevel(root, *result.Level);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/installers/config_assets.h"
+#include "fuzz_project.h"
 #include "fuzz_support.h"
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/picture_template.h"
@@ -21,14 +22,6 @@
 
 namespace {
 
-platform::Engine& TheEngine() {
-    static platform::Engine* engine = [] {
-        auto* e = new platform::Engine();
-        game::pencil::PencilLayers::Ensure(e->GetLayers());
-        return e;
-    }();
-    return *engine;
-}
 
 // Small stand-ins for the textures the content names (the picture's numbers are the input
 // here, not the images): a region map whose first channel holds the content's region
@@ -63,7 +56,7 @@ platform::TexturePtr ContentTexture(const std::string& key) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    (void)TheEngine();
+    (void)fuzz::GameEngine();
     return 0;
 }
 
@@ -79,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!config) return 0;
     for (int id : {-1, 0, 3}) (void)config->GetColoringItem(id);
 
-    platform::Engine& engine = TheEngine();
+    platform::Engine& engine = fuzz::GameEngine();
     game::coloring::PictureAssets assets(ContentTexture);
     const game::coloring::PictureTemplateDesc desc;
     for (const game::coloring::ColoringItem& item : config->Items()) {
