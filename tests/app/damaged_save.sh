@@ -34,7 +34,8 @@ cp "$data/prefs.json" "$work/not-json.original"
 line=$(play "$data" "$work/not-json.log")
 echo "not JSON: $line"
 case "$line" in "level 1 (number 1) "*) ;; *) fail "a fresh game starts on level 1, not: $line" ;; esac
-expect_log "$work/not-json.log" "is not valid JSON; kept it as $data/prefs.json.corrupt-1"
+expect_log "$work/not-json.log" "prefs.json is not valid JSON ("
+expect_log "$work/not-json.log" "; kept it as $data/prefs.json.corrupt-1 and started empty"
 cmp -s "$work/not-json.original" "$data/prefs.json.corrupt-1" || fail "the damaged file was not kept byte for byte"
 [ "$("$probe" "$data/prefs.json" "$user" "$progress")" = "$(after "$line" 0)" ] || fail "the new prefs.json lacks the level"
 
