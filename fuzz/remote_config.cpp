@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gamecore::LevelsConfig levels;
     gamecore::LevelsRemoteConfig remoteLevels;
     core::AbstractAdConfig ads;
-    core::AdCooldownСonfig inter("inter", core::AdType::Inter, 30.0f);
-    core::AdCooldownСonfig rewarded("rewarded", core::AdType::Reward, 0.0f);
+    core::AdCooldownConfig inter("inter", core::AdType::Inter, 30.0f);
+    core::AdCooldownConfig rewarded("rewarded", core::AdType::Reward, 0.0f);
 
     (void)core::RemoteConfigExtensions::MapOntoLoaded(Values(fuzz::Text(data, size)));
 

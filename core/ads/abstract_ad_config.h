@@ -21,8 +21,8 @@ public:
     int IntersitialReloadMaxAttempts() const { return m_interstitialReloadMaxAttempts; }
     bool EnableBannerOnStart() const { return m_enableBannerOnStart; }
     core::BannerPosition BannerPosition() const { return m_bannerPosition; }
-    std::vector<std::shared_ptr<AdCooldownСonfig>>& CooldownConfigs() { return m_cooldownConfigs; }
-    const std::vector<std::shared_ptr<AdCooldownСonfig>>& CooldownConfigs() const { return m_cooldownConfigs; }
+    std::vector<std::shared_ptr<AdCooldownConfig>>& CooldownConfigs() { return m_cooldownConfigs; }
+    const std::vector<std::shared_ptr<AdCooldownConfig>>& CooldownConfigs() const { return m_cooldownConfigs; }
 
     void RegisterRemoteFields(RemoteFields& f) override {
         f.Bool("reset_inters_cooldown_after_reward_video", m_resetIntersAfterRewardVideo);
@@ -45,7 +45,7 @@ public:
     int m_interstitialReloadMaxAttempts = 100;
     bool m_enableBannerOnStart = false;
     core::BannerPosition m_bannerPosition = core::BannerPosition::Bottom;
-    std::vector<std::shared_ptr<AdCooldownСonfig>> m_cooldownConfigs;
+    std::vector<std::shared_ptr<AdCooldownConfig>> m_cooldownConfigs;
 };
 
 }  // namespace core

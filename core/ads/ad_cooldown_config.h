@@ -10,12 +10,10 @@
 
 namespace core {
 
-// The eleventh letter of the name is a Cyrillic capital Es (U+0421); saved assets name
-// the class that way, so it stays.
-class AdCooldownСonfig : public RemoteConfig, public IAttributeSuffix {
+class AdCooldownConfig : public RemoteConfig, public IAttributeSuffix {
 public:
-    AdCooldownСonfig() = default;
-    AdCooldownСonfig(std::string id, AdType adsType, float cooldown)
+    AdCooldownConfig() = default;
+    AdCooldownConfig(std::string id, AdType adsType, float cooldown)
         : m_id(std::move(id)), m_adsType(adsType), m_cooldown(cooldown) {}
 
     const std::string& Id() const { return m_id; }
@@ -39,12 +37,12 @@ private:
 // ran out, or was stopped.
 class AdCooldown {
 public:
-    explicit AdCooldown(std::shared_ptr<AdCooldownСonfig> config) : m_config(std::move(config)) {}
+    explicit AdCooldown(std::shared_ptr<AdCooldownConfig> config) : m_config(std::move(config)) {}
     ~AdCooldown();
     AdCooldown(const AdCooldown&) = delete;
     AdCooldown& operator=(const AdCooldown&) = delete;
 
-    const AdCooldownСonfig& Config() const { return *m_config; }
+    const AdCooldownConfig& Config() const { return *m_config; }
     bool CooldownCompleted() const { return m_completed; }
 
     // A fresh timer of the full length; a length of 0 completes at once.
@@ -52,7 +50,7 @@ public:
     void StopCooldown();
 
 private:
-    std::shared_ptr<AdCooldownСonfig> m_config;
+    std::shared_ptr<AdCooldownConfig> m_config;
     bool m_completed = false;
     platform::DisposablePtr m_timer;
 };

@@ -44,8 +44,8 @@ public:
     void Detach();
 
     // The container the manager was made by (panels are instantiated through it when a
-    // request names none). The name begins with the Cyrillic capital Es, U+0421.
-    platform::di::Container* Сontainer() const { return m_container; }
+    // request names none).
+    platform::di::Container* Container() const { return m_container; }
     platform::GameObject* UiCamera() const { return m_uiCamera.Get(); }
     platform::Transform& LayersRoot() const;
 

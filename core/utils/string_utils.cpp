@@ -26,20 +26,20 @@ bool Same(std::string_view a, std::string_view b, bool ignoreCase) {
 
 }  // namespace
 
-std::string StringUtils::ToFormatedValue(int64_t value) {
+std::string StringUtils::ToFormattedValue(int64_t value) {
     const float x = static_cast<float>(value);
     if (x / C_MILLION >= 1.0f) return platform::text::Format("{0:0.00}M", x / C_MILLION);
     if (x / C_THOUSAND >= 1.0f) return platform::text::Format("{0:0.00}K", x / C_THOUSAND);
     return std::to_string(value);
 }
 
-std::string StringUtils::ToFormatedValue(double value) {
+std::string StringUtils::ToFormattedValue(double value) {
     // 2^63 is exact in double; anything at or past it does not fit.
     constexpr double limit = 9223372036854775808.0;
     if (!std::isfinite(value) || value >= limit || value < -limit) {
-        return ToFormatedValue(std::numeric_limits<int64_t>::min());
+        return ToFormattedValue(std::numeric_limits<int64_t>::min());
     }
-    return ToFormatedValue(static_cast<int64_t>(std::trunc(value)));
+    return ToFormattedValue(static_cast<int64_t>(std::trunc(value)));
 }
 
 std::string StringUtils::ReplaceSubstr(std::string_view text, size_t startIndex, size_t endIndex,

@@ -15,15 +15,15 @@ public:
 
     // 999 -> "999", 1500 -> "1.50K", 2345678 -> "2.35M". Worked out in single
     // precision, as the labels always were; negative values stay plain integers.
-    static std::string ToFormatedValue(int64_t value);
+    static std::string ToFormattedValue(int64_t value);
     // Other integer types (int, long long, ...) forward to the int64 form.
     template <std::integral T>
-    static std::string ToFormatedValue(T value) {
-        return ToFormatedValue(static_cast<int64_t>(value));
+    static std::string ToFormattedValue(T value) {
+        return ToFormattedValue(static_cast<int64_t>(value));
     }
     // Truncated toward zero first; NaN, infinities and values outside int64 become
     // INT64_MIN, like the unchecked conversion the labels were written against.
-    static std::string ToFormatedValue(double value);
+    static std::string ToFormattedValue(double value);
 
     // Removes [startIndex, endIndex) and puts newString there. Throws std::out_of_range
     // when startIndex > endIndex or endIndex > text.size().

@@ -73,7 +73,7 @@ public:
     };
 
     // The first level number at which the upgrades panel shows before a level.
-    int AvalilableAtLevel() const { return m_availableAtLevel; }
+    int AvailableAtLevel() const { return m_availableAtLevel; }
 
     // (price, value) of the first list of that type at the level; (-1, -1) past the
     // list's end, below 0, or without a list of that type.

@@ -136,7 +136,7 @@ void QuelmoLevelInfo::Spawn() {
     std::vector<ColorType> colors = m_desc.StartPencils;
     const int n = UpgradeStartPencils(m_gameData ? m_gameData->Data().StartPencilsLevel.Value() : 0);
     for (int i = 0; i < n; ++i) colors.push_back(RandomAvailableColor());
-    m_startPecilsCount = n;
+    m_startPencilsCount = n;
 
     player->Init(*this, colors, m_desc.PencilPrefab);
     if (m_desc.MovingCurve) player->SetMovingCurve(m_desc.MovingCurve);
@@ -155,7 +155,7 @@ void QuelmoLevelInfo::Spawn() {
 void QuelmoLevelInfo::ShowStartPanels() {
     if (!m_uiManager) return;
     const int levelNumber = m_user ? m_user->Data().CurrentLevelNumber() : 1;
-    const int availableAt = m_upgrades ? m_upgrades->AvalilableAtLevel() : 2;
+    const int availableAt = m_upgrades ? m_upgrades->AvailableAtLevel() : 2;
     if (levelNumber < availableAt) {
         auto data = std::make_shared<HudPanelData>();
         data->LevelInfo = this;
@@ -194,8 +194,8 @@ void QuelmoLevelInfo::OnStartKeysChanged(int level) {
     player::PlayerController* player = Player();
     const int n = UpgradeStartPencils(level);
     if (player)
-        for (int i = 0; i < n - m_startPecilsCount; ++i) player->AddStartPen(RandomAvailableColor(), m_desc.PencilPrefab, false);
-    m_startPecilsCount = std::max(m_startPecilsCount, n);
+        for (int i = 0; i < n - m_startPencilsCount; ++i) player->AddStartPen(RandomAvailableColor(), m_desc.PencilPrefab, false);
+    m_startPencilsCount = std::max(m_startPencilsCount, n);
 }
 
 void QuelmoLevelInfo::DeInitialize() {

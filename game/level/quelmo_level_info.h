@@ -132,7 +132,7 @@ public:
 
     // Run state, read by tests and tools.
     bool IsLevelCompleted() const { return m_isLevelCompleted; }
-    int StartPencilsCount() const { return m_startPecilsCount; }
+    int StartPencilsCount() const { return m_startPencilsCount; }
     std::vector<pencil::Pencil*> ScenePencils() const;
     // The session record of the level flow (null without the flow's data model).
     gamecore::SessionArgs* Session() const;
@@ -164,7 +164,7 @@ private:
     platform::DisposablePtr m_subscriber;
     platform::SignalToken m_bannerToken{};
     bool m_bannerSubscribed = false;
-    int m_startPecilsCount = 0;
+    int m_startPencilsCount = 0;
     std::vector<platform::Ref<pencil::Pencil>> m_scenePencils;
     std::vector<platform::Ref<LevelItem>> m_levelItems;
     platform::RoutineHandle m_lateInitialize{};

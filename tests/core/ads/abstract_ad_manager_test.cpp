@@ -30,8 +30,8 @@ public:
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest() {
-        config.m_cooldownConfigs = {std::make_shared<AdCooldownСonfig>("inter", AdType::Inter, 30.0f),
-                                    std::make_shared<AdCooldownСonfig>("reward", AdType::Reward, 10.0f)};
+        config.m_cooldownConfigs = {std::make_shared<AdCooldownConfig>("inter", AdType::Inter, 30.0f),
+                                    std::make_shared<AdCooldownConfig>("reward", AdType::Reward, 10.0f)};
     }
     FakeAdNetwork& Network() {
         if (!network) {
@@ -106,13 +106,13 @@ TEST_F(AdManagerTest, UnknownAndEmptyIdsLogAsDocumented) {
 }
 
 TEST_F(AdManagerTest, DuplicateCooldownIdFailsInitialisation) {
-    config.m_cooldownConfigs.push_back(std::make_shared<AdCooldownСonfig>("inter", AdType::Inter, 1.0f));
+    config.m_cooldownConfigs.push_back(std::make_shared<AdCooldownConfig>("inter", AdType::Inter, 1.0f));
     FakeAdNetwork ads(config, analytics, gate);
     EXPECT_ANY_THROW(ads.Initialize());
 }
 
 TEST_F(AdManagerTest, CooldownLookupWithoutIdNeedsExactlyOneOfTheType) {
-    config.m_cooldownConfigs.push_back(std::make_shared<AdCooldownСonfig>("inter2", AdType::Inter, 1.0f));
+    config.m_cooldownConfigs.push_back(std::make_shared<AdCooldownConfig>("inter2", AdType::Inter, 1.0f));
     config.m_cooldownConfigs.erase(config.m_cooldownConfigs.begin() + 1);  // no reward cooldown
     auto& ads = Network();
     try {

@@ -148,7 +148,7 @@ TEST(AdsStateCheckerTest, NotAvailableSendsTheFailEventAndShowsTheError) {
     SchedulerScope time;
     platform::di::Container c;
     auto config = std::make_shared<AbstractAdConfig>();
-    config->m_cooldownConfigs = {std::make_shared<AdCooldownСonfig>("reward", AdType::Reward, 0.0f)};
+    config->m_cooldownConfigs = {std::make_shared<AdCooldownConfig>("reward", AdType::Reward, 0.0f)};
     auto analytics = std::make_shared<RecordingAnalytics>();
     c.Bind<AbstractAdConfig>().FromInstance(config);
     c.Bind<IAnalytics>().FromInstance(analytics);

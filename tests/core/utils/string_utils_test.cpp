@@ -9,7 +9,7 @@
 namespace core {
 namespace {
 
-TEST(StringUtils, ToFormatedValueTable) {
+TEST(StringUtils, ToFormattedValueTable) {
     const std::pair<int64_t, const char*> cases[] = {
         {0, "0"},
         {999, "999"},
@@ -21,20 +21,20 @@ TEST(StringUtils, ToFormatedValueTable) {
         {-5000, "-5000"},  // negatives stay plain
         {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(StringUtils::ToFormatedValue(value), expected) << value;
-    EXPECT_EQ(StringUtils::ToFormatedValue(1500), "1.50K");
-    EXPECT_EQ(StringUtils::ToFormatedValue(1500LL), "1.50K");
+    for (const auto& [value, expected] : cases) EXPECT_EQ(StringUtils::ToFormattedValue(value), expected) << value;
+    EXPECT_EQ(StringUtils::ToFormattedValue(1500), "1.50K");
+    EXPECT_EQ(StringUtils::ToFormattedValue(1500LL), "1.50K");
 }
 
-TEST(StringUtils, ToFormatedValueOfDoubleTruncates) {
-    EXPECT_EQ(StringUtils::ToFormatedValue(999.9), "999");
-    EXPECT_EQ(StringUtils::ToFormatedValue(-999.9), "-999");
-    EXPECT_EQ(StringUtils::ToFormatedValue(1500.7), "1.50K");
+TEST(StringUtils, ToFormattedValueOfDoubleTruncates) {
+    EXPECT_EQ(StringUtils::ToFormattedValue(999.9), "999");
+    EXPECT_EQ(StringUtils::ToFormattedValue(-999.9), "-999");
+    EXPECT_EQ(StringUtils::ToFormattedValue(1500.7), "1.50K");
     const std::string minimum = "-9223372036854775808";
-    EXPECT_EQ(StringUtils::ToFormatedValue(std::nan("")), minimum);
-    EXPECT_EQ(StringUtils::ToFormatedValue(std::numeric_limits<double>::infinity()), minimum);
-    EXPECT_EQ(StringUtils::ToFormatedValue(1e19), minimum);
-    EXPECT_EQ(StringUtils::ToFormatedValue(-9223372036854775808.0), minimum);
+    EXPECT_EQ(StringUtils::ToFormattedValue(std::nan("")), minimum);
+    EXPECT_EQ(StringUtils::ToFormattedValue(std::numeric_limits<double>::infinity()), minimum);
+    EXPECT_EQ(StringUtils::ToFormattedValue(1e19), minimum);
+    EXPECT_EQ(StringUtils::ToFormattedValue(-9223372036854775808.0), minimum);
 }
 
 TEST(StringUtils, ReplaceSubstr) {

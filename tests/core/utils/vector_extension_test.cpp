@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/utils/action_extention.h"
+#include "core/utils/action_extension.h"
 #include "core/utils/bounds_extension.h"
 #include "core/utils/math_extension.h"
 
@@ -53,12 +53,12 @@ TEST(BoundsExtension, TextForms) {
 TEST(SmallHelpers, SafeInvokeAndLerp) {
     int calls = 0;
     std::function<void()> empty;
-    ActionExtention::SafeInvoke(empty);
+    ActionExtension::SafeInvoke(empty);
     std::function<void(int)> add = [&](int n) { calls += n; };
-    ActionExtention::SafeInvoke(add, 3);
+    ActionExtension::SafeInvoke(add, 3);
     void (*none)(int) = nullptr;
-    ActionExtention::SafeInvoke(none, 1);
-    ActionExtention::SafeInvoke([&] { ++calls; });
+    ActionExtension::SafeInvoke(none, 1);
+    ActionExtension::SafeInvoke([&] { ++calls; });
     EXPECT_EQ(calls, 4);
 
     EXPECT_DOUBLE_EQ(MathExtension::Lerp(10.0, 20.0, 0.25f), 12.5);

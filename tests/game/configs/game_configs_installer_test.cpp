@@ -66,7 +66,7 @@ TEST_F(GameConfigsContentTest, CommonConfigHasTheDefaults) {
 
 TEST_F(GameConfigsContentTest, UpgradeTablesAreTheGeneratedOnesAndRise) {
     const auto& upgrades = m_c.Resolve<UpgradeParamsConfig>();
-    EXPECT_EQ(upgrades.AvalilableAtLevel(), 2);
+    EXPECT_EQ(upgrades.AvailableAtLevel(), 2);
     UpgradeParamsConfig regenerated = upgrades;
     regenerated.RecalculateAll();
     ASSERT_EQ(upgrades.m_parameters.size(), 3u);

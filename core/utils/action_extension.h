@@ -6,7 +6,7 @@
 
 namespace core {
 
-class ActionExtention {
+class ActionExtension {
 public:
     // Calls fn(args...) when fn is set (a non-empty std::function, a non-null function
     // pointer); callables that cannot be empty, such as lambdas, are always called.
