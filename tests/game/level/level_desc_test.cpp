@@ -2,12 +2,33 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
+
+struct ItemCase {
+    const char* item;
+    const char* error;
+};
+
+// Each bad item follows a good key item in a level that starts with `head`: the level is
+// read, keeps the key, and names the bad item (item 1) and its member in one error.
+void ExpectOnlyTheBadItemLeftOut(const std::string& head, std::span<const ItemCase> cases) {
+    for (const auto& c : cases) {
+        const auto text = head + R"("items": [{"type": "key", "at": [0, 5]}, )" + c.item + "]}";
+        const auto result = ParseLevelDescText(text);
+        ASSERT_TRUE(result.Level) << c.item;
+        EXPECT_EQ(result.Level->Items.size(), 1u) << c.item;
+        ASSERT_EQ(result.Errors.size(), 1u) << c.item;
+        EXPECT_NE(result.Errors[0].find(c.error), std::string::npos) << c.item << " -> " << result.Errors[0];
+        EXPECT_EQ(result.Errors[0].rfind("item 1", 0), 0u) << result.Errors[0];
+    }
+}
 
 TEST(LevelDesc, ReadsAWholeLevel) {
     const auto result = ParseLevelDescText(R"({
@@ -43,11 +64,7 @@ TEST(LevelDesc, ReadsAWholeLevel) {
 }
 
 TEST(LevelDesc, BadItemsAreLeftOutWithAnErrorEach) {
-    struct Case {
-        const char* item;
-        const char* error;
-    };
-    const Case cases[] = {
+    const ItemCase cases[] = {
         {R"({"type": "rocket", "at": [0, 1]})", "unknown type"},
         {R"({"type": "coin"})", "\"at\""},
         {R"({"type": "coin", "at": [0]})", "\"at\""},
@@ -59,15 +76,7 @@ TEST(LevelDesc, BadItemsAreLeftOutWithAnErrorEach) {
         {R"({"type": "coin", "at": [0, 1], "money": -3})", "\"money\""},
         {R"(42)", "not an object"},
     };
-    for (const auto& c : cases) {
-        const auto text = std::string(R"({"id": "x", "items": [{"type": "key", "at": [0, 5]}, )") + c.item + "]}";
-        const auto result = ParseLevelDescText(text);
-        ASSERT_TRUE(result.Level) << c.item;
-        EXPECT_EQ(result.Level->Items.size(), 1u) << c.item;
-        ASSERT_EQ(result.Errors.size(), 1u) << c.item;
-        EXPECT_NE(result.Errors[0].find(c.error), std::string::npos) << c.item << " -> " << result.Errors[0];
-        EXPECT_EQ(result.Errors[0].rfind("item 1", 0), 0u) << result.Errors[0];
-    }
+    ExpectOnlyTheBadItemLeftOut(R"({"id": "x", )", cases);
 }
 
 TEST(LevelDesc, DocumentsThatCannotBeALevelAreRefused) {
@@ -144,11 +153,7 @@ TEST(LevelDesc, LevelWideValuesOutsideTheirRangeOrKindRefuseTheLevel) {
 // Items have ranges and kinds of their own; an item outside them is left out like any
 // other bad item, and the level keeps the rest.
 TEST(LevelDesc, ItemValuesOutsideTheirRangeOrKindLeaveTheItemOut) {
-    struct Case {
-        const char* item;
-        const char* error;
-    };
-    const Case cases[] = {
+    const ItemCase cases[] = {
         {R"({"type": "coin", "at": [0, 1e30]})", "\"at\""},
         {R"({"type": "coin", "at": [0, 90]})", "\"at\""},  // past the finish line
         {R"({"type": "coin", "at": [-60, 1]})", "\"at\""},
@@ -162,16 +167,7 @@ TEST(LevelDesc, ItemValuesOutsideTheirRangeOrKindLeaveTheItemOut) {
         {R"({"type": "pencils", "at": [0, 1], "count": "3"})", "\"count\""},
         {R"({"type": "pencils", "at": [0, 1], "color": 3})", "\"color\""},
     };
-    for (const auto& c : cases) {
-        const auto text = std::string(R"({"id": "x", "trackLength": 80, "items": [{"type": "key", "at": [0, 5]}, )") +
-                          c.item + "]}";
-        const auto result = ParseLevelDescText(text);
-        ASSERT_TRUE(result.Level) << c.item;
-        EXPECT_EQ(result.Level->Items.size(), 1u) << c.item;
-        ASSERT_EQ(result.Errors.size(), 1u) << c.item;
-        EXPECT_NE(result.Errors[0].find(c.error), std::string::npos) << c.item << " -> " << result.Errors[0];
-        EXPECT_EQ(result.Errors[0].rfind("item 1", 0), 0u) << result.Errors[0];
-    }
+    ExpectOnlyTheBadItemLeftOut(R"({"id": "x", "trackLength": 80, )", cases);
 }
 
 // A start pencil nested far down is refused when the text is read, before anything
