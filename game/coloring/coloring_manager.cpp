@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/contracts/i_audio_manager.h"
-#include "core/ui/ui_manager.h"
 #include "core/utils/saved_counts.h"
 #include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_config.h"
@@ -11,10 +10,8 @@
 #include "game/coloring/coloring_part.h"
 #include "game/coloring/coloring_fx.h"
 #include "game/configs/common_game_config.h"
-#include "game/level/quelmo_level_info.h"
 #include "game/player/player_controller.h"
 #include "game/progress/game_data_model.h"
-#include "game/ui/level_panels.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "platform/assets/asset_store.h"
 #include "platform/engine/game_object.h"
@@ -32,7 +29,6 @@ ColoringManager::ColoringManager(ColoringManagerDesc desc) : m_desc(std::move(de
 
 void ColoringManager::Construct(platform::di::Container& container) {
     m_container = &container;
-    m_uiManager = container.TryResolve<core::UIManager>();
     m_gameData = container.TryResolve<GameDataModel>();
     m_coloringConfig = container.TryResolve<coloring::ColoringConfig>();
     m_commonConfig = container.TryResolve<CommonGameConfig>();
@@ -68,7 +64,7 @@ const ColoringItem* ColoringManager::ItemAt(int index) const {
 
 coloring::IColoringController* ColoringManager::ColoringController() const { return m_controller.Get(); }
 
-void ColoringManager::Initialize(QuelmoLevelInfo& levelInfo, Mode mode) {
+void ColoringManager::Initialize(IColoringLevel& levelInfo, Mode mode) {
     m_mode = mode;
     m_levelInfo = &levelInfo;
     m_isInited = true;
@@ -142,6 +138,7 @@ void ColoringManager::DestroyController(IColoringController* controller) {
 void ColoringManager::Activate(const player::Vazivod&, std::function<void()> onActivated) {
     IColoringController* controller = m_controller.Get();
     if (controller) controller->SetIsActive(true);
+    UpdateHud(HudPanelData::SecondPhaseStateType::Active, 0);
     if (onActivated) onActivated();
     if (controller) return;
     // Nothing to colour: the phase ends on the next frame, after the caller has
@@ -245,12 +242,10 @@ void ColoringManager::RemovePencil(pencil::Pencil& pencil) {
 }
 
 void ColoringManager::UpdateHud(HudPanelData::SecondPhaseStateType state, int reward) {
-    auto data = std::make_shared<HudPanelData>();
-    data->LevelInfo = m_levelInfo;
-    data->ColoringReward = reward;
-    data->SecondPhaseState = state;
-    if (m_uiManager) m_uiManager->UpdatePanel<HudPanel>(data);
-    EventHudUpdated.Raise(*data);
+    HudPanelData data;
+    data.ColoringReward = reward;
+    data.SecondPhaseState = state;
+    EventHudUpdated.Raise(data);
 }
 
 platform::Routine ColoringManager::Completion(bool continueColoring) {

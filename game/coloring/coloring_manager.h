@@ -2,7 +2,8 @@
 // The level's colouring phase: which picture is in play, its regions and slots, the
 // progress saved after every coloured slot, what happens when a picture is complete
 // (reward, the record for the gallery, the next picture slides in), and how the phase
-// ends. The level root owns it (a component of the level template) and drives it.
+// ends. The level root owns it (a component of the level template) and drives it; the
+// HUD follows the phase through EventHudUpdated.
 //
 // Pictures come from ColoringConfig through the play order of CommonGameConfig; the
 // colouring index (completed pictures so far) is the saved GameData.Progress.Id.
@@ -16,6 +17,7 @@
 
 #include "core/ui/injected_template.h"
 #include "game/camera/camera_manager.h"
+#include "game/coloring/i_coloring_level.h"
 #include "game/coloring/i_coloring_manager.h"
 #include "game/coloring/picture_template.h"
 #include "game/coloring/throwing_settings.h"
@@ -29,8 +31,7 @@
 
 namespace core {
 class IAudioManager;
-class UIManager;
-}  // namespace core
+}
 namespace gamecore::Main {
 class DataModel;
 }
@@ -44,7 +45,6 @@ namespace game {
 
 class CommonGameConfig;
 class GameDataModel;
-class QuelmoLevelInfo;
 namespace coloring {
 class ColoringConfig;
 class IColoringController;
@@ -67,7 +67,7 @@ public:
 
     explicit ColoringManager(ColoringManagerDesc desc = {});
 
-    // Optional services: the UI manager, GameDataModel, ColoringConfig, CommonGameConfig,
+    // Optional services: GameDataModel, ColoringConfig, CommonGameConfig,
     // the game-core data model (session record), audio; textures through a bound
     // coloring::PictureAssets, else the asset store.
     void Construct(platform::di::Container& container) override;
@@ -78,9 +78,10 @@ public:
 
     // At level start, once the player exists: places the picture in play with its
     // saved progress (dropped when it does not fit the picture), inactive.
-    void Initialize(QuelmoLevelInfo& levelInfo, Mode mode);
-    // The finish: the picture takes taps; onActivated runs once it does. The squad is
-    // read from the level's player, whose pencils the colouring consumes.
+    void Initialize(IColoringLevel& levelInfo, Mode mode);
+    // The finish: the picture takes taps, the HUD record Active goes out, then
+    // onActivated runs. The squad is read from the level's player, whose pencils the
+    // colouring consumes.
     void Activate(const player::Vazivod& pencils, std::function<void()> onActivated);
     // After the pencil case delivered more pencils: the next picture when the last one
     // was completed with an empty squad, else the picture takes taps again.
@@ -115,7 +116,8 @@ public:
     platform::Transform& Root() const;
     const ColoringManagerDesc& Desc() const { return m_desc; }
 
-    // Each record sent to the HUD (also when no UI manager is bound).
+    // Each HUD record of the phase: Active at the finish and after a picture change,
+    // Completing and Changing around a completed picture. The records name no level.
     platform::Signal<const HudPanelData&> EventHudUpdated;
     // The phase ended and the level root was told (FinishColoring).
     platform::Signal<> EventColoringFinished;
@@ -132,7 +134,6 @@ private:
     platform::Routine FinishWithoutPicture();
 
     ColoringManagerDesc m_desc;
-    core::UIManager* m_uiManager = nullptr;
     platform::di::Container* m_container = nullptr;
     GameDataModel* m_gameData = nullptr;
     coloring::ColoringConfig* m_coloringConfig = nullptr;
@@ -148,7 +149,7 @@ private:
     int m_id = 0;
     bool m_isInited = false;
     platform::Ref<coloring::IColoringController> m_controller;
-    QuelmoLevelInfo* m_levelInfo = nullptr;
+    IColoringLevel* m_levelInfo = nullptr;
     std::optional<GameData::ColoringProgress> m_progress;
     Mode m_mode = Mode::Default;
     bool m_needNewPicture = false;

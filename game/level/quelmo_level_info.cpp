@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "core/contracts/i_ads.h"
-#include "core/contracts/i_audio_manager.h"
-#include "core/modules/user/user.h"
 #include "core/ui/ui_manager.h"
 #include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_manager.h"
@@ -22,8 +19,7 @@
 #include "game/player/player_controller.h"
 #include "game/progress/game_data_model.h"
 #include "game/progress/temporary_reward.h"
-#include "game/ui/level_panel_audio.h"
-#include "game/ui/level_panels.h"
+#include "game/ui/level_panel_data.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "gamecore/states/session_args.h"
 #include "gamecore/states/state_manager_proxy.h"
@@ -45,16 +41,14 @@ constexpr const char* kCompletedTwice = "Something try to complete level again. 
 void QuelmoLevelInfo::Construct(platform::di::Container& container) {
     m_container = &container;
     m_colors = container.TryResolve<ColorsConfig>();
-    m_uiManager = container.TryResolve<core::UIManager>();
     m_levelResult = container.TryResolve<gamecore::ILevelResult>();
     m_flowData = container.TryResolve<gamecore::Main::DataModel>();
-    m_user = container.TryResolve<core::User>();
     m_commonConfig = container.TryResolve<CommonGameConfig>();
     m_gameData = container.TryResolve<GameDataModel>();
     m_upgrades = container.TryResolve<UpgradeParamsConfig>();
     m_temporaryReward = container.TryResolve<TemporaryReward::DataModel>();
-    m_audio = container.TryResolve<core::IAudioManager>();
-    m_ads = container.TryResolve<core::IAds>();
+    m_panels.Construct(container);
+    m_banner.Construct(container);
 }
 
 void QuelmoLevelInfo::SetColoringManager(ColoringManager* manager) {
@@ -68,12 +62,12 @@ gamecore::SessionArgs* QuelmoLevelInfo::Session() const {
 void QuelmoLevelInfo::Initialize(std::shared_ptr<gamecore::LevelConfig> config) {
     gamecore::LevelInfo::Initialize(std::move(config));
     m_initialized = true;
-    if (m_audio) m_audio->PlayMusic(kLevelMusic, kLevelMusicFade);
+    m_panels.PlayMusic();
 
     gamecore::SessionArgs* session = Session();
     if (session)
         session->GetOrCreateWidgetArgs<ResultPanelData>()->OtherArgs[ResultPanelData::LevelInfoKey] =
-            platform::Ref<QuelmoLevelInfo>(*this);
+            gamecore::LevelHandoverRef(*this);
 
     if (m_desc.SkyboxMaterial) platform::RenderSettings::Of(GetEngine()).Skybox = m_desc.SkyboxMaterial;
 
@@ -93,7 +87,8 @@ void QuelmoLevelInfo::Initialize(std::shared_ptr<gamecore::LevelConfig> config) 
 
     // The wait for the camera rig runs on the UI manager's object, as the panels do; it
     // checks that this level still exists each time it wakes.
-    platform::Component* owner = m_uiManager ? static_cast<platform::Component*>(m_uiManager) : this;
+    core::UIManager* ui = m_panels.UiManager();
+    platform::Component* owner = ui ? static_cast<platform::Component*>(ui) : this;
     m_lateInitialize = owner->StartRoutine(LateInitialize(platform::Ref<QuelmoLevelInfo>(*this)));
 }
 
@@ -148,46 +143,8 @@ void QuelmoLevelInfo::Spawn() {
         const bool gun = m_commonConfig && m_commonConfig->pencilGunEnabled;
         manager->Initialize(*this, gun ? ColoringManager::Mode::PencilGun : ColoringManager::Mode::Default);
     }
-    ShowStartPanels();
-    ShowBanner();
-}
-
-void QuelmoLevelInfo::ShowStartPanels() {
-    if (!m_uiManager) return;
-    const int levelNumber = m_user ? m_user->Data().CurrentLevelNumber() : 1;
-    const int availableAt = m_upgrades ? m_upgrades->AvailableAtLevel() : 2;
-    if (levelNumber < availableAt) {
-        auto data = std::make_shared<HudPanelData>();
-        data->LevelInfo = this;
-        m_uiManager->ShowPanel<HudPanel>(data);
-        return;
-    }
-    auto data = std::make_shared<UpgradeParamsPanelData>();
-    data->LevelInfo = this;
-    platform::Ref<QuelmoLevelInfo> self(*this);
-    core::UIManager* ui = m_uiManager;
-    data->OnCloseCallback = [self, ui] {
-        QuelmoLevelInfo* level = self.Get();
-        if (!level) return;
-        ui->HidePanel<UpgradeParamsPanel>(nullptr, false);
-        auto hud = std::make_shared<HudPanelData>();
-        hud->IsInstantStart = true;
-        hud->LevelInfo = level;
-        ui->ShowPanel<HudPanel>(hud);
-    };
-    m_uiManager->ShowPanel<UpgradeParamsPanel>(data);
-}
-
-void QuelmoLevelInfo::ShowBanner() {
-    if (!m_ads || m_ads->DisplayBanner()) return;
-    m_bannerSubscribed = true;
-    m_bannerToken = m_ads->EventBannerLoaded += [this] {
-        if (!m_bannerSubscribed) return;
-        m_bannerSubscribed = false;
-        // Removing ourselves from inside the event is allowed by the signal.
-        m_ads->EventBannerLoaded -= m_bannerToken;
-        m_ads->DisplayBanner();
-    };
+    m_panels.ShowStartPanels(LevelControlsRef(*this));
+    m_banner.Show();
 }
 
 void QuelmoLevelInfo::OnStartKeysChanged(int level) {
@@ -198,25 +155,29 @@ void QuelmoLevelInfo::OnStartKeysChanged(int level) {
     m_startPencilsCount = std::max(m_startPencilsCount, n);
 }
 
+void QuelmoLevelInfo::EndSubscriptions() {
+    m_banner.Unsubscribe();
+    if (m_subscriber) m_subscriber->Dispose();
+    m_subscriber.reset();
+}
+
+void QuelmoLevelInfo::OnDestroy() { EndSubscriptions(); }
+
 void QuelmoLevelInfo::DeInitialize() {
-    if (m_ads) {
-        if (m_bannerSubscribed) m_ads->EventBannerLoaded -= m_bannerToken;
-        m_ads->HideBanner();
-    }
-    m_bannerSubscribed = false;
-    if (m_lateInitialize && m_uiManager) m_uiManager->StopRoutine(m_lateInitialize);
+    EndSubscriptions();
+    m_banner.Hide();
+    core::UIManager* ui = m_panels.UiManager();
+    if (m_lateInitialize && ui) ui->StopRoutine(m_lateInitialize);
     else if (m_lateInitialize) StopRoutine(m_lateInitialize);
     m_lateInitialize = {};
     for (const auto& ref : m_levelItems)
         if (LevelItem* item = ref.Get()) item->DeInitialize();
     m_levelItems.clear();
-    if (m_audio && m_initialized) m_audio->StopMusic();
+    if (m_initialized) m_panels.StopMusic();
     m_scenePencils.clear();
     if (auto* manager = m_coloringManager.Get()) manager->DeInitialize();
     if (player::PlayerController* player = Player()) GetEngine().Destroy(player->GetGameObject());
     m_player.Reset();
-    if (m_subscriber) m_subscriber->Dispose();
-    m_subscriber.reset();
     m_initialized = false;
     gamecore::LevelInfo::DeInitialize();
 }
@@ -253,16 +214,9 @@ void QuelmoLevelInfo::StartColoring() {
             level->CompleteLevel();
             return;
         }
+        // The manager tells the HUD that the phase is on (its HUD record Active).
         manager->Activate(squad->PencilsByColor(), [self] {
-            QuelmoLevelInfo* activated = self.Get();
-            if (!activated) return;
-            if (activated->m_uiManager) {
-                auto data = std::make_shared<HudPanelData>();
-                data->LevelInfo = activated;
-                data->SecondPhaseState = HudPanelData::SecondPhaseStateType::Active;
-                activated->m_uiManager->UpdatePanel<HudPanel>(data);
-            }
-            activated->m_isColoring = true;
+            if (QuelmoLevelInfo* activated = self.Get()) activated->m_isColoring = true;
         });
     };
     platform::GameObject* finish = m_desc.FinishPlayerPoint.Get();
@@ -281,11 +235,7 @@ void QuelmoLevelInfo::FinishColoring() {
         CompleteLevel();
         return;
     }
-    if (m_uiManager) {
-        auto data = std::make_shared<PencilCasePanelData>();
-        data->LevelInfo = this;
-        m_uiManager->ShowPanel<PencilCasePanel>(data);
-    }
+    m_panels.ShowPencilCaseOffer(LevelControlsRef(*this));
     pencilCase->PanelShow();
 }
 
@@ -315,10 +265,6 @@ void QuelmoLevelInfo::OnPlayerDismissAdditionalPencils() {
     CompleteLevel();
 }
 
-void QuelmoLevelInfo::HideHud() {
-    if (m_uiManager) m_uiManager->HidePanel<HudPanel>(nullptr, true);
-}
-
 void QuelmoLevelInfo::CompleteLevel() {
     if (m_isLevelCompleted) {
         platform::Log::Error(kCompletedTwice);
@@ -328,7 +274,7 @@ void QuelmoLevelInfo::CompleteLevel() {
     if (auto* manager = m_coloringManager.Get()) manager->LevelCompleted();
     m_isLevelCompleted = true;
     if (gamecore::SessionArgs* session = Session()) session->IsWin = true;
-    HideHud();
+    m_panels.HideHud();
     if (m_levelResult) m_levelResult->OnLevelComplete();
 }
 
@@ -339,7 +285,7 @@ void QuelmoLevelInfo::OnHasNoPencils() {
     }
     m_isLevelCompleted = true;
     if (auto* player = Player()) player->Finished(false);
-    HideHud();
+    m_panels.HideHud();
     if (gamecore::SessionArgs* session = Session()) {
         session->IsWin = false;
         session->GetOrCreateWidgetArgs<gamecore::MoneyProfitData>()->SoftMoneyProfit = 0.0;
@@ -348,11 +294,7 @@ void QuelmoLevelInfo::OnHasNoPencils() {
 }
 
 void QuelmoLevelInfo::OnKeyPartCollected(KeyLevelItem& key) {
-    if (!m_uiManager) return;
-    auto data = std::make_shared<HudPanelData>();
-    data->SecondPhaseState = HudPanelData::SecondPhaseStateType::None;
-    data->CollectedKeyPart = key.GetGameObject().GetHandle();
-    m_uiManager->UpdatePanel<HudPanel>(data);
+    m_panels.ShowCollectedKeyPart(key.GetGameObject().GetHandle());
 }
 
 void QuelmoLevelInfo::OnBonusPencilCollected(const PencilRewardConfig& config) {
@@ -403,6 +345,33 @@ PencilCaseItem* QuelmoLevelInfo::PencilCase() const { return m_pencilCase.Get();
 void QuelmoLevelInfo::SetPencilCase(PencilCaseItem* pencilCase) { m_pencilCase = platform::Ref<PencilCaseItem>(pencilCase); }
 
 ColoringManager* QuelmoLevelInfo::GetColoringManager() const { return m_coloringManager.Get(); }
+
+platform::DisposablePtr QuelmoLevelInfo::FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) {
+    ColoringManager* manager = m_coloringManager.Get();
+    if (!manager || !onRecord) return nullptr;
+    const platform::SignalToken token = manager->EventHudUpdated += std::move(onRecord);
+    return platform::MakeDisposable([followed = m_coloringManager, token] {
+        if (ColoringManager* coloring = followed.Get()) coloring->EventHudUpdated -= token;
+    });
+}
+
+void QuelmoLevelInfo::ReleaseColoring() {
+    ColoringManager* manager = m_coloringManager.Get();
+    if (!manager) return;
+    manager->DeInitialize();
+    manager->GetGameObject().SetActive(false);
+}
+
+std::shared_ptr<gamecore::MoneyProfitData> QuelmoLevelInfo::MoneyRecord() const {
+    gamecore::SessionArgs* session = Session();
+    return session ? session->GetWidgetArgs<gamecore::MoneyProfitData>() : nullptr;
+}
+
+std::string QuelmoLevelInfo::EpicPickup() const {
+    if (!m_temporaryReward) return {};
+    const auto& picked = m_temporaryReward->Data().TemporaryItems;
+    return picked.empty() ? std::string() : picked.front();
+}
 
 platform::Handle<platform::GameObject> QuelmoLevelInfo::InstantiatePencil(std::string_view pencilTemplate) {
     if (!m_container) return {};

@@ -1,30 +1,34 @@
 #pragma once
-// The game's level root: the root component of every level template. Between the level
+// The level root: the root component of every level template. Between the level
 // loader's Initialize and DeInitialize it owns one run: it spawns the squad with its
-// start pencils, wires the level items, shows the HUD or the upgrades panel, turns the
-// finish into the colouring phase, runs the pencil-case offer and reports the result
-// through ILevelResult.
+// start pencils, wires the level items, turns the finish into the colouring phase, runs
+// the pencil-case offer, keeps the session record (coins, win) and reports the result
+// through ILevelResult. Its panels and music go through a LevelPanelsPresenter, its
+// banner through a LevelBanner.
+//
+// Panels reach it as ILevelControls, the colouring as IColoringLevel, the squad as
+// PencilsHost, and the screens after the level as gamecore::ILevelHandover (the
+// session's "level_info" entry).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/ui/injected_template.h"
+#include "game/coloring/i_coloring_level.h"
 #include "game/configs/color_type.h"
+#include "game/controls/i_level_controls.h"
+#include "game/level/level_banner.h"
+#include "game/level/level_panels_presenter.h"
 #include "game/player/pencils_host.h"
+#include "gamecore/loader/i_level_handover.h"
 #include "gamecore/loader/level_info.h"
 #include "platform/common/disposable.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/signal/signal.h"
 
-namespace core {
-class IAds;
-class IAudioManager;
-class UIManager;
-class User;
-}  // namespace core
 namespace gamecore {
 class ILevelResult;
 class SessionArgs;
@@ -79,7 +83,12 @@ struct QuelmoLevelInfoDesc {
     float ChangeCameraTime = 1.0f;
 };
 
-class QuelmoLevelInfo : public gamecore::LevelInfo, public player::PencilsHost, public core::IInjectableComponent {
+class QuelmoLevelInfo : public gamecore::LevelInfo,
+                        public player::PencilsHost,
+                        public core::IInjectableComponent,
+                        public ILevelControls,
+                        public IColoringLevel,
+                        public gamecore::ILevelHandover {
 public:
     QuelmoLevelInfo() = default;
     explicit QuelmoLevelInfo(QuelmoLevelInfoDesc desc) : m_desc(std::move(desc)) {}
@@ -92,30 +101,37 @@ public:
 
     void Initialize(std::shared_ptr<gamecore::LevelConfig> config) override;
     void DeInitialize() override;
+    // A level destroyed without DeInitialize (the game closing) still ends its subscriptions.
+    void OnDestroy() override;
 
-    // Starts the squad: the HUD's play button and the instant start.
-    void StartMoving();
-    // The settings panel pauses the squad and the colouring while it is open.
-    void SetPause(bool pause);
+    // ILevelControls
+    void StartMoving() override;
+    void SetPause(bool pause) override;
+    void OnPlayerGetAdditionalPencils() override;
+    void OnPlayerDismissAdditionalPencils() override;
+    platform::DisposablePtr FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) override;
+
     // Called once by the finish trigger.
     void OnFinished();
-    // Called by the colouring manager when the colouring ends.
-    void FinishColoring();
+    // IColoringLevel: called by the colouring manager when the colouring ends.
+    void FinishColoring() override;
     void CompleteLevel();
     void OnHasNoPencils() override;
     void OnKeyPartCollected(KeyLevelItem& key);
     void OnBonusPencilCollected(const PencilRewardConfig& config);
     void OnCoinCollected(CoinLevelItem& coin);
-    // The two answers of the pencil-case panel.
-    void OnPlayerGetAdditionalPencils();
-    void OnPlayerDismissAdditionalPencils();
     void DisappearPencils();
+
+    // gamecore::ILevelHandover
+    void ReleaseColoring() override;
+    std::shared_ptr<gamecore::MoneyProfitData> MoneyRecord() const override;
+    std::string EpicPickup() const override;
 
     // Authoring helpers.
     void RepaintPencils();
     ColorType GetRandomColor();
 
-    player::PlayerController* Player() const;
+    player::PlayerController* Player() const override;
     bool IsColoring() const { return m_isColoring; }
     PencilCaseItem* PencilCase() const;
     void SetPencilCase(PencilCaseItem* pencilCase);
@@ -140,30 +156,26 @@ public:
 private:
     platform::Routine LateInitialize(platform::Ref<QuelmoLevelInfo> self);
     void Spawn();
-    void ShowStartPanels();
-    void ShowBanner();
     void StartColoring();
     void OnStartKeysChanged(int level);
     int UpgradeStartPencils(int level) const;
     ColorType RandomAvailableColor() const;
-    void HideHud();
+    // The banner's wait and the start-pencils upgrade's subscription; both DeInitialize
+    // and OnDestroy end them here.
+    void EndSubscriptions();
 
     // Services (each optional, so a level can be made in a bare container).
     ColorsConfig* m_colors = nullptr;
-    core::UIManager* m_uiManager = nullptr;
     gamecore::ILevelResult* m_levelResult = nullptr;
     gamecore::Main::DataModel* m_flowData = nullptr;
-    core::User* m_user = nullptr;
     CommonGameConfig* m_commonConfig = nullptr;
     GameDataModel* m_gameData = nullptr;
     UpgradeParamsConfig* m_upgrades = nullptr;
     TemporaryReward::DataModel* m_temporaryReward = nullptr;
-    core::IAudioManager* m_audio = nullptr;
-    core::IAds* m_ads = nullptr;
+    LevelPanelsPresenter m_panels;
+    LevelBanner m_banner;
 
     platform::DisposablePtr m_subscriber;
-    platform::SignalToken m_bannerToken{};
-    bool m_bannerSubscribed = false;
     int m_startPencilsCount = 0;
     std::vector<platform::Ref<pencil::Pencil>> m_scenePencils;
     std::vector<platform::Ref<LevelItem>> m_levelItems;

@@ -1,7 +1,9 @@
 #pragma once
 // The game's widget record in the session: the level's result data, and OtherArgs, where
 // the level root puts itself under "level_info" when a level starts so that the result
-// widgets, the debug options and the post-level offers can find the level.
+// widgets, the debug options and the post-level offers can find the level. The entry is a
+// gamecore::LevelHandoverRef (gamecore/loader/i_level_handover.h): readers cast to that
+// and need nothing of the game's level class.
 
 #include <any>
 #include <map>

@@ -6,7 +6,6 @@
 #include "core/ui/ui_manager.h"
 #include "game/camera/camera_manager.h"
 #include "game/configs/common_game_config.h"
-#include "game/level/quelmo_level_info.h"
 #include "game/progress/game_data_model.h"
 #include "game/ui/coloring_completed_fx.h"
 #include "game/ui/settings_panel.h"
@@ -37,7 +36,8 @@ void HudPanel::Construct(platform::di::Container& container) {
 void HudPanel::Initialize(core::UIPanelDataPtr data) {
     UiPanel::Initialize(std::move(data));
     const bool instantStart = Data() && Data()->IsInstantStart;
-    m_levelInfo = platform::Ref<QuelmoLevelInfo>(Data() ? Data()->LevelInfo : nullptr);
+    m_levelInfo = Data() ? Data()->LevelInfo : LevelControlsRef{};
+    FollowColoring();
     SetActive(m_tapToPlayRoot, false);
     SetActive(m_playButtonRoot, !instantStart);
     SetActive(m_keyCollectedBackground, false);
@@ -52,14 +52,14 @@ void HudPanel::ShowPanel(bool showInstant) {
 
 void HudPanel::OnPlayButtonClick() {
     SetActive(m_playButtonRoot, false);
-    if (QuelmoLevelInfo* level = m_levelInfo.Get()) level->StartMoving();
+    if (ILevelControls* level = m_levelInfo.Get()) level->StartMoving();
 }
 
 void HudPanel::OnSettingsButtonClick() {
     core::UIManager* manager = GetUIManager();
     if (!manager) return;
     auto data = std::make_shared<SettingsPanelData>();
-    data->LevelInfo = m_levelInfo.Get();
+    data->LevelInfo = m_levelInfo;
     manager->ShowPanel<SettingsPanel>(std::move(data));
 }
 
@@ -80,11 +80,39 @@ void HudPanel::UpdatePanel(core::UIPanelDataPtr data) {
 }
 
 void HudPanel::DeInitialize() {
+    StopFollowingColoring();
     m_levelInfo.Reset();
     UiPanel::DeInitialize();
 }
 
-QuelmoLevelInfo* HudPanel::LevelInfo() const { return m_levelInfo.Get(); }
+void HudPanel::OnDestroy() { StopFollowingColoring(); }
+
+ILevelControls* HudPanel::LevelInfo() const { return m_levelInfo.Get(); }
+
+void HudPanel::FollowColoring() {
+    StopFollowingColoring();
+    ILevelControls* level = m_levelInfo.Get();
+    if (!level) return;
+    const platform::Ref<HudPanel> self(this);
+    m_coloringHud = level->FollowColoringHud([self](const HudPanelData& record) {
+        if (HudPanel* hud = self.Get()) hud->OnColoringHud(record);
+    });
+}
+
+void HudPanel::StopFollowingColoring() {
+    if (m_coloringHud) m_coloringHud->Dispose();
+    m_coloringHud.reset();
+}
+
+void HudPanel::OnColoringHud(const HudPanelData& record) {
+    // Through the UI manager, as every panel update: the record lands on the next frame,
+    // in order with the panel commands already queued.
+    core::UIManager* manager = GetUIManager();
+    if (!manager) return;
+    auto data = std::make_shared<HudPanelData>(record);
+    data->LevelInfo = m_levelInfo;
+    manager->UpdatePanel<HudPanel>(std::move(data));
+}
 
 glm::vec2 HudPanel::KeyTagViewportPoint() const {
     // The panels draw on screen-space canvases: the tag's place in its root canvas is its

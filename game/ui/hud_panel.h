@@ -1,7 +1,8 @@
 #pragma once
 // The HUD of a level: the play button (or the instant start), the settings button, the
 // tap hint and the completed-picture effect of the colouring phase, and the key-part
-// slots into which a collected key part flies.
+// slots into which a collected key part flies. While initialised it follows the
+// colouring phase of the level it was shown for.
 
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/ui/ui_panel.h"
 #include "game/ui/level_panel_data.h"
 #include "platform/anim/animation_curve.h"
+#include "platform/common/disposable.h"
 #include "platform/engine/ref.h"
 
 namespace platform {
@@ -45,11 +47,12 @@ public:
     void UpdatePanel(core::UIPanelDataPtr data) override;
     void DeInitialize() override;
     void ShowPanel(bool showInstant = false) override;
+    void OnDestroy() override;
 
     void OnPlayButtonClick();
     void OnSettingsButtonClick();
 
-    QuelmoLevelInfo* LevelInfo() const;
+    ILevelControls* LevelInfo() const;
     // The slot a landing key part pops into: the last collected part, or the last slot
     // when a key was just completed; clamped to the slots there are; -1 for none.
     int LandingSlotIndex() const;
@@ -57,12 +60,16 @@ public:
 private:
     platform::Routine FlyKeyPart(platform::Handle<platform::GameObject> part);
     void PopInSlot();
+    void FollowColoring();
+    void StopFollowingColoring();
+    void OnColoringHud(const HudPanelData& record);
     // Where m_keyTag sits on the screen, 0..1 from the bottom-left.
     glm::vec2 KeyTagViewportPoint() const;
 
     GameDataModel* m_gameData = nullptr;
     CommonGameConfig* m_commonConfig = nullptr;
-    platform::Ref<QuelmoLevelInfo> m_levelInfo;
+    LevelControlsRef m_levelInfo;
+    platform::DisposablePtr m_coloringHud;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
-// The data records handed to the level's panels at each show and update.
+// The data records handed to the level's panels at each show and update. A record names
+// its level by handle: the panel may read it frames later, when the level can be gone.
 
 #include <functional>
 
 #include "core/ui/ui_panel_data.h"
+#include "game/controls/i_level_controls.h"
 #include "platform/engine/ref.h"
 
 namespace platform {
@@ -12,14 +14,12 @@ class GameObject;
 
 namespace game {
 
-class QuelmoLevelInfo;
-
 class HudPanelData : public core::UIPanelData {
 public:
     enum class SecondPhaseStateType { None = 0, Active = 1, Completing = 2, Changing = 3 };
 
     bool IsInstantStart = false;
-    QuelmoLevelInfo* LevelInfo = nullptr;
+    LevelControlsRef LevelInfo;
     // A key part that flies into the HUD's key slots (the HUD destroys it on arrival).
     platform::Handle<platform::GameObject> CollectedKeyPart;
     int ColoringReward = 0;
@@ -28,18 +28,18 @@ public:
 
 class UpgradeParamsPanelData : public core::UIPanelData {
 public:
-    QuelmoLevelInfo* LevelInfo = nullptr;
+    LevelControlsRef LevelInfo;
     std::function<void()> OnCloseCallback;
 };
 
 class PencilCasePanelData : public core::UIPanelData {
 public:
-    QuelmoLevelInfo* LevelInfo = nullptr;
+    LevelControlsRef LevelInfo;
 };
 
 class SettingsPanelData : public core::UIPanelData {
 public:
-    QuelmoLevelInfo* LevelInfo = nullptr;  // null outside a level
+    LevelControlsRef LevelInfo;  // null outside a level
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_analytics.h"
 #include "core/contracts/i_audio_manager.h"
-#include "game/level/quelmo_level_info.h"
 #include "game/ui/level_panel_audio.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
@@ -21,7 +20,7 @@ void PencilCasePanel::Construct(platform::di::Container& container) {
 
 void PencilCasePanel::Initialize(core::UIPanelDataPtr data) {
     UiPanel::Initialize(std::move(data));
-    m_levelInfo = platform::Ref<QuelmoLevelInfo>(Data() ? Data()->LevelInfo : nullptr);
+    m_levelInfo = Data() ? Data()->LevelInfo : LevelControlsRef{};
     m_answered = false;
     if (platform::GameObject* noThanks = m_noThanksTransform.Get()) {
         platform::Transform& t = noThanks->GetTransform();
@@ -59,7 +58,7 @@ void PencilCasePanel::OnVideoButtonClick() {
             PencilCasePanel* panel = self.Get();
             if (!panel || panel->m_answered) return;
             panel->m_answered = true;
-            QuelmoLevelInfo* level = panel->m_levelInfo.Get();
+            ILevelControls* level = panel->m_levelInfo.Get();
             panel->InvokeHidePanel();
             if (level) level->OnPlayerGetAdditionalPencils();
         },
@@ -70,7 +69,7 @@ void PencilCasePanel::OnNoThanksButtonClick() {
     if (m_answered) return;
     m_answered = true;
     SendEvent("offer_skip_popup");
-    QuelmoLevelInfo* level = m_levelInfo.Get();
+    ILevelControls* level = m_levelInfo.Get();
     InvokeHidePanel();
     if (level) level->OnPlayerDismissAdditionalPencils();
 }

@@ -40,7 +40,7 @@ private:
     core::IAds* m_ads = nullptr;
     core::IAnalytics* m_analytics = nullptr;
     core::IAudioManager* m_audio = nullptr;
-    platform::Ref<QuelmoLevelInfo> m_levelInfo;
+    LevelControlsRef m_levelInfo;
     bool m_answered = false;
 };
 

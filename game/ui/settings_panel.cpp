@@ -1,7 +1,6 @@
 #include "game/ui/settings_panel.h"
 
 #include "core/contracts/i_audio_manager.h"
-#include "game/level/quelmo_level_info.h"
 #include "game/ui/ui_switch.h"
 #include "game/vibrations/vibrate_manager.h"
 #include "platform/engine/game_object.h"
@@ -15,8 +14,8 @@ void SettingsPanel::Construct(platform::di::Container& container) {
 
 void SettingsPanel::Initialize(core::UIPanelDataPtr data) {
     UiPanel::Initialize(std::move(data));
-    m_levelInfo = platform::Ref<QuelmoLevelInfo>(Data() ? Data()->LevelInfo : nullptr);
-    if (QuelmoLevelInfo* level = m_levelInfo.Get()) level->SetPause(true);
+    m_levelInfo = Data() ? Data()->LevelInfo : LevelControlsRef{};
+    if (ILevelControls* level = m_levelInfo.Get()) level->SetPause(true);
     if (UiSwitch* audio = m_audioToggle.Get()) audio->SetIsOnWithoutNotify(m_audio ? m_audio->IsMusicActive() : true);
     if (UiSwitch* vibro = m_vibroToggle.Get()) {
         VibrateManager* vibrations = VibrateManager::Instance();
@@ -27,12 +26,12 @@ void SettingsPanel::Initialize(core::UIPanelDataPtr data) {
 
 void SettingsPanel::DeInitialize() {
     // Only the level this panel paused, and only while it still exists.
-    if (QuelmoLevelInfo* level = m_levelInfo.Get()) level->SetPause(false);
+    if (ILevelControls* level = m_levelInfo.Get()) level->SetPause(false);
     m_levelInfo.Reset();
     UiPanel::DeInitialize();
 }
 
-QuelmoLevelInfo* SettingsPanel::PausedLevel() const { return m_levelInfo.Get(); }
+ILevelControls* SettingsPanel::PausedLevel() const { return m_levelInfo.Get(); }
 
 void SettingsPanel::OnAudioToggleChanged(bool value) {
     if (!m_audio) return;

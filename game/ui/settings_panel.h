@@ -33,11 +33,11 @@ public:
     // The consent settings work on their own; the button in this panel does nothing.
     void OnGdprButtonClick() {}
 
-    QuelmoLevelInfo* PausedLevel() const;
+    ILevelControls* PausedLevel() const;
 
 private:
     core::IAudioManager* m_audio = nullptr;
-    platform::Ref<QuelmoLevelInfo> m_levelInfo;
+    LevelControlsRef m_levelInfo;
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ void UpgradeParamsPanel::OnSettingsButtonClick() {
     core::UIManager* manager = GetUIManager();
     if (!manager) return;
     auto data = std::make_shared<SettingsPanelData>();
-    data->LevelInfo = Data() ? Data()->LevelInfo : nullptr;
+    data->LevelInfo = Data() ? Data()->LevelInfo : LevelControlsRef{};
     manager->ShowPanel<SettingsPanel>(std::move(data));
 }
 

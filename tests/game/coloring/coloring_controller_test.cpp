@@ -136,7 +136,7 @@ TEST_F(ColoringControllerTest, AnEmptySquadFinishesOnceThePencilsInTheAirHaveLan
     LandAll();
     Frames(1);
     EXPECT_EQ(finishedReports, 1) << "a loss: the picture has free slots";
-    EXPECT_TRUE(hudStates.empty());
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active})) << "only the activation";
     EXPECT_EQ(SavedSlots(0), (std::vector<int>{0, -1, -1, -1}));
 }
 
@@ -149,9 +149,9 @@ TEST_F(ColoringControllerTest, TheThrowTakingTheLastSlotDoesNotEndThePhaseTheNex
     LandAll();
     Frames(5);
     EXPECT_EQ(finishedReports, 0);
-    EXPECT_TRUE(hudStates.empty());
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active})) << "only the activation";
     TapTexel(1, 7);
-    EXPECT_EQ(hudStates, (std::vector<State>{State::Completing}));
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active, State::Completing}));
     EXPECT_EQ(gameData().Data().LastUnlockPictureId, 0);
     EXPECT_EQ(SquadCount(), 1) << "no pencil thrown at a complete picture";
 }
@@ -176,7 +176,7 @@ TEST_F(ColoringControllerTest, TheDebugKeyWaitsForThePencilsInTheAirSoTheyCannot
     engine.GetInput().TapKey(platform::KeyCode::W);
     Frames(1);
     EXPECT_FALSE(Controller()->IsActive());
-    EXPECT_TRUE(hudStates.empty()) << "the completion waits for the landing";
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active})) << "the completion waits for the landing";
     FramesUntil([&] { return finishedReports > 0; }, 500);
     // The landing was saved first; then the completion with an empty squad moved the record on.
     ASSERT_TRUE(gameData().Data().Progress.has_value());

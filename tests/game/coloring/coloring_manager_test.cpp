@@ -140,16 +140,16 @@ TEST_F(ColoringManagerTest, ACompletionWithPencilsLeftBringsTheNextPictureIn) {
     ColourAll();
 
     manager.Finish(true);
-    EXPECT_EQ(hudStates, (std::vector<State>{State::Completing}));
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active, State::Completing}));
     EXPECT_EQ(gameData().Data().LastUnlockPictureId, 0);
     EXPECT_EQ(Money().SoftMoneyProfit, 50.0);
     EXPECT_FALSE(first->IsActive());
 
     // 4 s of the completion, then the change.
     Frames(4 * 64 - 1);
-    EXPECT_EQ(hudStates.size(), 1u);
+    EXPECT_EQ(hudStates.size(), 2u);
     Frames(2);
-    ASSERT_EQ(hudStates, (std::vector<State>{State::Completing, State::Changing}));
+    ASSERT_EQ(hudStates, (std::vector<State>{State::Active, State::Completing, State::Changing}));
     auto* second = Controller();
     ASSERT_NE(second, first);
     EXPECT_EQ(manager.ColoringIndex(), 1);
@@ -196,7 +196,7 @@ TEST_F(ColoringManagerTest, ACompletionWithAnEmptySquadWaitsForTheNextPicture) {
     ColourAll();
     manager.Finish(true);
     Frames(4 * 64 + 1);
-    EXPECT_EQ(hudStates, (std::vector<State>{State::Completing}));
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active, State::Completing}));
     EXPECT_EQ(finishedReports, 1) << "the level root offers the pencil case or completes";
     EXPECT_TRUE(manager.NeedNewPicture());
     ASSERT_TRUE(gameData().Data().Progress.has_value());
@@ -213,7 +213,7 @@ TEST_F(ColoringManagerTest, ACompletionWithAnEmptySquadWaitsForTheNextPicture) {
     EXPECT_EQ(gameData().Data().Progress->Id, 1);
     EXPECT_EQ(gameData().Data().Progress->Parts.size(), 3u);
     Frames(64);
-    EXPECT_EQ(hudStates, (std::vector<State>{State::Completing, State::Changing, State::Active}));
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active, State::Completing, State::Changing, State::Active}));
     EXPECT_EQ(Money().SoftMoneyProfit, 50.0);
     EXPECT_TRUE(Controller()->IsActive());
 }
@@ -245,13 +245,21 @@ TEST_F(ColoringManagerTest, TheRevealRecordIsNoneForAnIndexPastTheItems) {
     }
 }
 
+TEST_F(ColoringManagerTest, TheFinishTellsTheHudThePhaseIsOnBeforeTheCallerGoesOn) {
+    ColoringManager& manager = Start({ColorType::Red});
+    std::vector<State> atCallback;
+    manager.Activate(player->Pencils(), [&] { atCallback = hudStates; });
+    EXPECT_EQ(atCallback, (std::vector<State>{State::Active}));
+    EXPECT_TRUE(manager.IsControllerActive());
+}
+
 TEST_F(ColoringManagerTest, ALossEndsThePhaseAndLeavesThePictureAsItIs) {
     ColoringManager& manager = Start({ColorType::Red});
     manager.Activate(player->Pencils(), nullptr);
     manager.Finish(false);
     EXPECT_EQ(finishedReports, 1);
     EXPECT_FALSE(manager.IsControllerActive());
-    EXPECT_TRUE(hudStates.empty());
+    EXPECT_EQ(hudStates, (std::vector<State>{State::Active})) << "only the activation";
     // Extra pencils resume the same picture.
     manager.ContinueColoring();
     EXPECT_TRUE(manager.IsControllerActive());

@@ -32,6 +32,7 @@
 #include "platform/di/container.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/engine/engine.h"
+#include "support/fake_ads.h"
 #include "support/memory_preferences.h"
 
 namespace game::test {
@@ -149,6 +150,7 @@ public:
     RecordingAnalytics analytics;
     ::test::MemoryPreferences prefs;
     platform::haptics::RecordingHaptics haptics;
+    ::test::FakeAds ads;  // bound by the tests that look at the banner
     platform::Engine engine;
     platform::di::Container c;
     platform::Handle<platform::GameObject> vibrations;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/camera/camera_manager.h"
+#include "game/coloring/coloring_manager.h"
 #include "game/ui/coloring_completed_fx.h"
 #include "level_panels_fixture.h"
 #include "platform/camera/mixing_camera.h"
@@ -116,6 +117,29 @@ TEST_F(HudPanelTest, CompletingAKeyLandsInTheLastSlotWithTheBackground) {
     EXPECT_FLOAT_EQ(slot->GetTransform().LocalScale().x, 1.0f);
     // Updating with a collected part keeps the level the HUD was shown for.
     EXPECT_EQ(hud->LevelInfo(), m_level);
+}
+
+// The colouring tells nobody but its event; the HUD shown for the level follows it while
+// it is initialised, one frame later as every panel update.
+TEST_F(HudPanelTest, TheHudFollowsTheColouringOfItsLevelWhileShown) {
+    auto& coloring = m_engine.CreateGameObject("coloring", &m_level->GetTransform()).AddComponent<ColoringManager>();
+    m_level->SetColoringManager(&coloring);
+    HudPanel* hud = Show();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(coloring.EventHudUpdated.Count(), 1u);
+
+    HudPanelData record;
+    record.SecondPhaseState = State::Active;
+    coloring.EventHudUpdated.Raise(record);
+    EXPECT_FALSE(IsActive(*hud, "TapToPlay"));
+    Frame();
+    EXPECT_TRUE(IsActive(*hud, "TapToPlay"));
+    ASSERT_NE(hud->Data(), nullptr);
+    EXPECT_EQ(hud->Data()->LevelInfo.Get(), m_level) << "the record names the HUD's level";
+    EXPECT_EQ(hud->LevelInfo(), m_level);
+
+    ASSERT_TRUE(HideAndWait<HudPanel>());
+    EXPECT_EQ(coloring.EventHudUpdated.Count(), 0u);
 }
 
 TEST_F(HudPanelTest, APartCountBeyondTheSlotsLandsOnTheLastSlot) {

@@ -33,54 +33,13 @@
 #include "platform/engine/engine.h"
 #include "platform/l10n/localization.h"
 #include "platform/ui/button.h"
+#include "support/fake_ads.h"
 #include "support/memory_preferences.h"
 #include "support/recording_audio.h"
 
 namespace game::panels_test {
 
-// Each rewarded-video request, with its callbacks, for the test to answer.
-class FakeAds final : public core::IAds {
-public:
-    struct Request {
-        Callback Closed, Finished, Canceled;
-        ErrorCallback Error;
-        std::string Placement, CooldownId;
-    };
-    bool IsSkipRewardedVideo() const override { return false; }
-    void SetIsSkipRewardedVideo(bool) override {}
-    bool IsRewardedVideoAvailable() const override { return true; }
-    bool IsSkipInterstitial() const override { return false; }
-    void SetIsSkipInterstitial(bool) override {}
-    bool IsInterstitialAvailable() const override { return true; }
-    bool IsBannerLoaded() const override { return false; }
-    void TryShowRewardedVideo(Callback onClosed, Callback onFinishedSuccess, Callback onCanceled, ErrorCallback onError,
-                              const std::string& placement, const std::string& cooldownId) override {
-        Requests.push_back({std::move(onClosed), std::move(onFinishedSuccess), std::move(onCanceled), std::move(onError),
-                            placement, cooldownId});
-    }
-    bool ShowInterstitial(Callback, ErrorCallback, const std::string&, const std::string&) override { return false; }
-    bool DisplayBanner() override { return false; }
-    void HideBanner() override {}
-    void ClearCooldown(const std::string&) override {}
-    void ClearCooldowns(core::AdType) override {}
-    void StopCooldown(const std::string&) override {}
-    void StopCooldowns(core::AdType) override {}
-    bool IsCooldownCompleted(const std::string&) override { return true; }
-    void OnShareAdsDataValueSet(core::AnalyticsStatus) override {}
-
-    // The ends of the last request, in the order the ads contract reports them.
-    void Reward() {
-        Requests.back().Finished();
-        Requests.back().Closed();
-    }
-    void Cancel() {
-        Requests.back().Closed();
-        Requests.back().Canceled();
-    }
-    void Fail() { Requests.back().Error("-1"); }
-
-    std::vector<Request> Requests;
-};
+using FakeAds = ::test::FakeAds;
 
 class RecordingAnalytics final : public core::IAnalytics {
 public:

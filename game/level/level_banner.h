@@ -1,0 +1,39 @@
+#pragma once
+// The banner of a level: shown when the level's squad is placed, or, when none is loaded
+// then, as soon as one loads; hidden when the level ends. Waiting for a banner is the one
+// subscription it holds (to IAds::EventBannerLoaded), ended by Unsubscribe.
+
+#include "platform/signal/signal.h"
+
+namespace core {
+class IAds;
+}
+namespace platform::di {
+class Container;
+}
+
+namespace game {
+
+class LevelBanner {
+public:
+    LevelBanner() = default;
+    LevelBanner(const LevelBanner&) = delete;  // the banner handler points here
+    LevelBanner& operator=(const LevelBanner&) = delete;
+
+    // The ads service, optional: without it there is no banner.
+    void Construct(platform::di::Container& container);
+
+    void Show();
+    // Stops waiting for a banner to load.
+    void Unsubscribe();
+    void Hide();
+
+    bool IsWaiting() const { return m_subscribed; }
+
+private:
+    core::IAds* m_ads = nullptr;
+    platform::SignalToken m_token{};
+    bool m_subscribed = false;
+};
+
+}  // namespace game
