@@ -3,42 +3,29 @@
 #include <exception>
 
 #include "app/main_module.h"
-#include "core/loading/core_loader.h"
-#include "core/loading/startup_scene.h"
 #include "core/audio/audio_installer.h"
+#include "core/core_layer.h"
+#include "core/loading/core_loader.h"
 #include "core/modules/user/user.h"
-#include "core/ui/ui_installer.h"
-#include "game/ui/level_panel_templates.h"
-#include "gamecore/module/game_core_config.h"
-#include "gamecore/module/game_core_installer.h"
-#include "gamecore/module/game_core_template.h"
-#include "game/coloring/coloring_fx.h"
-#include "game/configs/game_configs_installer.h"
+#include "core/ui/injected_template.h"
+#include "game/game_layer.h"
 #include "game/level/game_templates.h"
 #include "game/level/level_builder.h"
-#include "game/level/squad_services.h"
-#include "game/pencil/pencil_layers.h"
+#include "gamecore/gamecore_layer.h"
+#include "gamecore/config/game_core_config.h"
+#include "meta/meta_layer.h"
 #include "platform/debug/debug_options.h"
-#include "platform/di/installer.h"
-#include "platform/render/render_backend.h"
-#include "platform/ui/ui_event_system.h"
-#include "core/ui/injected_template.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace app {
 
 namespace {
 constexpr const char* kMainSceneName = "Main";
-
-// The squad's and pencil's services, read from the game's settings when first used.
-class SquadServicesInstaller final : public platform::di::Installer {
-public:
-    void InstallBindings(platform::di::Container& container) override { game::BindSquadServices(container); }
-};
 }  // namespace
 
 GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
@@ -73,10 +60,6 @@ bool GameApp::Start() {
     if (m_started) return true;
     m_started = true;
     m_assets->LoadCatalogue();
-    MainModule::RegisterTemplate(m_engine->GetTemplates());
-    gamecore::RegisterGameCoreTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
-    game::pencil::PencilLayers::Ensure(m_engine->GetLayers());
-    game::RegisterGameTemplates(m_engine->GetTemplates());
 
     auto& container = m_project->Container();
     container.Bind<platform::Engine>().FromUnownedInstance(*m_engine);
@@ -88,34 +71,21 @@ bool GameApp::Start() {
         if (!m_resources->Exists(name)) return std::nullopt;
         return m_resources->Load(name);
     };
-
-    game::RegisterLevelPanelTemplates(m_engine->GetTemplates());
-    core::UIInstaller::RegisterDefaultTemplates(m_engine->GetTemplates());
-    game::coloring::ColoringFx::EnsureDefaultTemplate(m_engine->GetTemplates());
-    // Last: a level document may not take the name of a template built in code.
-    m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
-    m_project->Installers().push_back(std::make_shared<core::UIInstaller>());
     if (m_options.AudioBackend) {
         if (auto backend = m_options.AudioBackend(*m_engine))
             container.Bind<platform::audio::IAudioBackend>().FromInstance(std::move(backend));
     }
-    std::shared_ptr<core::AudioDatabase> sounds;
-    if (m_resources->Exists(core::AudioInstaller::DatabaseResource)) {
-        auto text = m_resources->Load(core::AudioInstaller::DatabaseResource);
-        std::string why;
-        const std::optional<nlohmann::json> document = platform::json::ParseText(text.value_or(""), &why);
-        if (!document) {
-            platform::Log::Error(platform::Str("The sound database '", core::AudioInstaller::DatabaseResource,
-                                               "' is not valid JSON: ", why));
-        } else {
-            sounds = core::AudioDatabase::FromJson(*document, core::AudioInstaller::DatabaseResource);
-            sounds->SilenceUnplayableClips(*m_assets);
-        }
-    }
-    m_sounds = sounds;
-    m_project->Installers().push_back(std::make_shared<core::AudioInstaller>(sounds));
-    m_project->Installers().push_back(std::make_shared<game::GameConfigsInstaller>());
-    m_project->Installers().push_back(std::make_shared<SquadServicesInstaller>());
+    m_sounds = ReadSounds();
+
+    // Each layer registers its own types, panel rows, templates and installers, lowest first.
+    const core::LayerRegistry layer{*m_engine, *m_project};
+    core::RegisterCoreLayer(layer, core::CoreLayerSettings{Title, m_sounds});
+    gamecore::RegisterGameCoreLayer(layer, GameCoreTemplateKey);
+    game::RegisterGameLayer(layer);
+    meta::RegisterMetaLayer(layer);
+    MainModule::RegisterTemplate(m_engine->GetTemplates());
+    // Last: a level document may not take the name of a template built in code.
+    m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
 
     try {
         m_project->RunHooks();
@@ -131,9 +101,8 @@ bool GameApp::Start() {
         m_debugTools = std::make_unique<core::DebugTools::Hook>(*m_engine, platform::debug::DebugOptions::Instance());
     }
 
+    // Scene 0 ("Startup") is core's; scene 1 is the game's.
     auto& scenes = m_engine->GetScenes();
-    scenes.RegisterScene(core::StartupScene::Name, 0,
-                         [this](platform::Scene& scene) { core::StartupScene::Build(scene, m_project->Container()); });
     scenes.RegisterScene(kMainSceneName, 1, [this](platform::Scene&) {
         // The game's scene: the vibration manager and the UI's pointer input (each level
         // brings its own camera rig).
@@ -141,6 +110,21 @@ bool GameApp::Start() {
         m_engine->CreateGameObject("EventSystem").AddComponent<platform::ui::UIEventSystem>();
     });
     return scenes.LoadScene(0, platform::LoadSceneMode::Single) != nullptr;
+}
+
+std::shared_ptr<core::AudioDatabase> GameApp::ReadSounds() {
+    if (!m_resources->Exists(core::AudioInstaller::DatabaseResource)) return nullptr;
+    auto text = m_resources->Load(core::AudioInstaller::DatabaseResource);
+    std::string why;
+    const std::optional<nlohmann::json> document = platform::json::ParseText(text.value_or(""), &why);
+    if (!document) {
+        platform::Log::Error(platform::Str("The sound database '", core::AudioInstaller::DatabaseResource,
+                                           "' is not valid JSON: ", why));
+        return nullptr;
+    }
+    auto sounds = core::AudioDatabase::FromJson(*document, core::AudioInstaller::DatabaseResource);
+    sounds->SilenceUnplayableClips(*m_assets);
+    return sounds;
 }
 
 void GameApp::Step(float dt) { m_engine->Step(dt); }

@@ -45,6 +45,8 @@ struct GameOptions {
 class GameApp {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
+    // The game's name on the start-up screen.
+    static constexpr const char* Title = "Pencil Squad";
     // The engine template of the game-core module's catalogue entry.
     static constexpr const char* GameCoreTemplateKey = "GameCoreModule";
 
@@ -75,6 +77,9 @@ public:
     const std::shared_ptr<core::AudioDatabase>& Sounds() const { return m_sounds; }
 
 private:
+    // The sound database resource, read once (none when missing or unreadable, logged).
+    std::shared_ptr<core::AudioDatabase> ReadSounds();
+
     GameOptions m_options;
     std::unique_ptr<platform::Engine> m_engine;
     std::unique_ptr<platform::prefs::FilePreferences> m_preferences;

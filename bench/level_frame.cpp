@@ -13,6 +13,7 @@
 #include "core/ui/injected_template.h"
 #include "game/configs/colors_config.h"
 #include "game/configs/common_game_config.h"
+#include "game/configs/game_types.h"
 #include "game/configs/upgrade_params_config.h"
 #include "game/level/game_templates.h"
 #include "game/level/level_builder.h"
@@ -70,6 +71,7 @@ void BM_LevelFrame(benchmark::State& state) {
     c.Bind<core::IStorage>().To<core::Storage>().AsSingle();
     c.BindFactory<core::LoadDataCommand::Factory>();
     c.BindFactory<core::SaveDataCommand::Factory>();
+    game::RegisterGameTypes();  // the game's data model among the auto-bound ones
     core::AutoBindDataModels::BindAll(c);
     c.Bind<game::ColorsConfig>().FromUnownedInstance(colors);
     c.Bind<game::CommonGameConfig>().FromUnownedInstance(common);

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/installers/config_assets.h"
+#include "core/config/config_assets.h"
 #include "core/installers/core_installers.h"
 #include "core/loading/loading_logo_config.h"
 #include "core/modules/scriptable_module_installer.h"
@@ -21,9 +21,9 @@
 #include "game/progress/temporary_reward.h"
 #include "gamecore/module/game_core_installer.h"
 #include "gamecore/levels/levels_bundle_provider.h"
-#include "gamecore/levels/levels_parser.h"
+#include "gamecore/module/levels_parser.h"
 #include "gamecore/levels/remote_levels.h"
-#include "gamecore/module/game_core_config.h"
+#include "gamecore/config/game_core_config.h"
 #include "platform/di/container.h"
 #include "support/memory_preferences.h"
 
@@ -52,6 +52,7 @@ void LoadLevels(Project& project) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    fuzz::RegisterLayerTypes();
     return 0;
 }
 

@@ -58,6 +58,7 @@ void LoadSaveLoad(const std::string& document) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    fuzz::RegisterLayerTypes();
     return 0;
 }
 

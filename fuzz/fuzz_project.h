@@ -1,12 +1,15 @@
 #pragma once
-// Set-up shared by the fuzz targets that read into the game's own objects: an engine with
-// the game's layers, and a project container with the preference store, storage and the
-// user model, as start-up binds them.
+// Set-up shared by the fuzz targets that read into the game's own objects: the layers'
+// saved types and settings assets, an engine with the game's layers, and a project
+// container with the preference store, storage and the user model, as start-up binds them.
 
+#include "core/installers/core_types.h"
 #include "core/modules/user/user.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "game/configs/game_types.h"
 #include "game/pencil/pencil_layers.h"
+#include "gamecore/gamecore_layer.h"
 #include "gamecore/levels/levels_bundle_provider.h"
 #include "gamecore/levels/remote_levels.h"
 #include "platform/di/container.h"
@@ -14,6 +17,14 @@
 #include "support/memory_preferences.h"
 
 namespace fuzz {
+
+// The "$type" names, settings assets and module installers of core, the level flow and the
+// game, as the game registers them at start (each target's LLVMFuzzerInitialize calls it).
+inline void RegisterLayerTypes() {
+    core::RegisterCoreTypes();
+    gamecore::RegisterGameCoreTypes();
+    game::RegisterGameTypes();
+}
 
 // One engine for the whole run (making one per input would cost more than the input);
 // never destroyed, as libFuzzer ends the process without unwinding.

@@ -11,7 +11,7 @@
 #include "fuzz_support.h"
 #include "game/level/level_builder.h"
 #include "gamecore/levels/levels_bundle_provider.h"
-#include "gamecore/levels/levels_parser.h"
+#include "gamecore/module/levels_parser.h"
 #include "gamecore/levels/remote_levels.h"
 #include "platform/assets/asset_store.h"
 #include "platform/di/container.h"
@@ -55,6 +55,7 @@ void RemoteList(const std::string& text, bool asRemoteValue) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    fuzz::RegisterLayerTypes();
     return 0;
 }
 

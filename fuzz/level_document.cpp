@@ -14,6 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    fuzz::RegisterLayerTypes();
     (void)fuzz::GameEngine();
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/installers/config_assets.h"
+#include "core/config/config_assets.h"
 #include "fuzz_project.h"
 #include "fuzz_support.h"
 #include "game/coloring/coloring_config.h"
@@ -56,6 +56,7 @@ platform::TexturePtr ContentTexture(const std::string& key) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    fuzz::RegisterLayerTypes();
     (void)fuzz::GameEngine();
     return 0;
 }

@@ -10,11 +10,12 @@
 
 #include "core/ads/abstract_ad_config.h"
 #include "core/remote/remote_config.h"
+#include "fuzz_project.h"
 #include "fuzz_support.h"
 #include "game/configs/common_game_config.h"
 #include "gamecore/levels/levels_config.h"
 #include "gamecore/levels/remote_levels.h"
-#include "gamecore/module/game_core_config.h"
+#include "gamecore/config/game_core_config.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::vector<std::pair<std::string, std::string>> Values(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    fuzz::RegisterLayerTypes();
     return 0;
 }
 

@@ -11,7 +11,8 @@
 #include "core/contracts/action_command.h"
 #include "core/contracts/i_analytics.h"
 #include "core/contracts/macro_command.h"
-#include "core/installers/config_assets.h"
+#include "core/config/config_assets.h"
+#include "core/installers/core_types.h"
 #include "core/loading/app_sub_loaders_controller.h"
 #include "core/loading/modules_app_sub_loader.h"
 #include "core/loading/preload_assets_command.h"
@@ -59,6 +60,7 @@ void SortByOrder(std::vector<ProjectContext::InstallerPtr>& installers) {
 }  // namespace
 
 void CoreInstaller::InstallBindings(platform::di::Container& c) {
+    RegisterCoreTypes();  // before the first document is read
     platform::di::InstallSignalBus(c);
     c.BindFactory<MacroCommandsFactory>().FromFactory<CustomMacroCommandsFactory>();
     c.BindFactory<SequenceCommand::Factory>();

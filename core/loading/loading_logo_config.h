@@ -1,6 +1,5 @@
 #pragma once
-
-#include "core/installers/config_assets.h"
+// A settings asset (content JSON "$type" "LoadingLogoConfig", registered with core's types).
 
 namespace core {
 
@@ -16,7 +15,5 @@ struct LoadingLogoConfig {
         v("m_useVelbrookLoadings", m_useVelbrookLoadings);
     }
 };
-
-inline const ConfigAssetTypes::Registration<LoadingLogoConfig> kLoadingLogoConfigAsset{"LoadingLogoConfig"};
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "core/loading/modules_app_sub_loader.h"
 
-#include "core/installers/core_installers.h"
+#include "core/modules/loader_configs.h"
 #include "core/loading/i_module_loading_waiter.h"
 #include "core/modules/modules_controller.h"
 #include "core/utils/coroutine_host.h"

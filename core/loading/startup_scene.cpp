@@ -8,7 +8,8 @@
 
 namespace core {
 
-CoreLoader& StartupScene::Build(platform::Scene& scene, platform::di::Container& project) {
+CoreLoader& StartupScene::Build(platform::Scene& scene, platform::di::Container& project,
+                                const std::string& gameTitle) {
     platform::GameObject& root = scene.CreateGameObject("CoreLoader");
     platform::Engine& engine = root.GetEngine();
     auto child = [&](platform::GameObject& parent, const char* name) -> platform::GameObject& {
@@ -24,7 +25,7 @@ CoreLoader& StartupScene::Build(platform::Scene& scene, platform::di::Container&
     auto& icon = child(loadingObject, "GameIcon").AddComponent<platform::ui::Image>();
     platform::GameObject& logo = child(loadingObject, "Logo");
     platform::GameObject& gameName = child(loadingObject, "GameName");
-    gameName.AddComponent<platform::ui::Text>().SetText("Pencil Squad");
+    gameName.AddComponent<platform::ui::Text>().SetText(gameTitle);
     auto& loading = loadingObject.AddComponent<LoadingScreenController>();
     loading.m_progressBar = bar;
     loading.m_percent = percent;

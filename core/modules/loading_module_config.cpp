@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/installers/config_assets.h"
+#include "core/config/config_assets.h"
 #include "platform/json/members.h"
 #include "platform/log/log.h"
 

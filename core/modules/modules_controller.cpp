@@ -1,6 +1,6 @@
 #include "core/modules/modules_controller.h"
 
-#include "core/installers/core_installers.h"
+#include "core/modules/loader_configs.h"
 #include "platform/log/log.h"
 
 namespace core {

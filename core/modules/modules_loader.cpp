@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/installers/core_installers.h"
+#include "core/modules/loader_configs.h"
 #include "core/modules/module.h"
 #include "core/modules/module_context.h"
 #include "core/utils/coroutine_host.h"

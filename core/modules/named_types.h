@@ -1,8 +1,8 @@
 #pragma once
 // Settings assets that content JSON names by class: show validators and module
-// installers. Each class registers once, next to the class, under the name the
-// documents use in "$type":
-//   inline const NamedTypes<ScriptableModuleInstaller>::Registration<GiftsInstaller> kGiftsInstaller{"GiftsInstaller"};
+// installers. Each class is registered once, in its layer's type registration, under
+// the name the documents use in "$type":
+//   NamedTypes<ScriptableModuleInstaller>::Register<GiftsInstaller>("GiftsInstaller");
 // A class with a Visit member also reads its fields from the document.
 
 #include <map>
@@ -28,8 +28,13 @@ public:
     }
 
     template <class T>
+    static void Register(const std::string& typeName) {
+        All()[typeName] = &Make<T>;
+    }
+    // Registers when constructed (a test's own class, one line next to it).
+    template <class T>
     struct Registration {
-        explicit Registration(const std::string& typeName) { All()[typeName] = &Make<T>; }
+        explicit Registration(const std::string& typeName) { Register<T>(typeName); }
     };
 
     // A document is {"$type": name, ...fields} or just the name. None (logged) for an

@@ -1,8 +1,8 @@
 #pragma once
 // The base of each module's installer: binds the module's settings, data models and
-// services into the project container. Register each class by name, one line next to
-// it, and name it from the module's config ("m_installer": "GiftsInstaller"):
-//   inline const ModuleInstallerTypes::Registration<GiftsInstaller> kGiftsInstaller{"GiftsInstaller"};
+// services into the project container. Register each class by name in its layer's type
+// registration, and name it from the module's config ("m_installer": "GiftsInstaller"):
+//   ModuleInstallerTypes::Register<GiftsInstaller>("GiftsInstaller");
 
 #include "core/modules/named_types.h"
 #include "core/storage/data_model.h"

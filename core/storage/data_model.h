@@ -145,8 +145,9 @@ struct DataModelBinding {
     }
 };
 
-// The data models marked IAutoBindDataModel, one registration line next to each class:
-//   inline const AutoBindDataModels::Registration<GameDataModel> kGameDataModelAutoBind;
+// The data models marked IAutoBindDataModel, registered in their layer's type
+// registration (once: a model registered twice would be bound twice):
+//   AutoBindDataModels::Register<GameDataModel>();
 class AutoBindDataModels {
 public:
     using Binder = void (*)(platform::di::Container&);
@@ -155,9 +156,14 @@ public:
         return binders;
     }
     template <class M>
-    struct Registration {
+    static void Register() {
         static_assert(std::is_base_of_v<IAutoBindDataModel, M> && !std::is_abstract_v<M>);
-        Registration() { All().push_back(&DataModelBinding::BindData<M>); }
+        All().push_back(&DataModelBinding::BindData<M>);
+    }
+    // Registers when constructed (a test's own model, one line next to it).
+    template <class M>
+    struct Registration {
+        Registration() { Register<M>(); }
     };
     static void BindAll(platform::di::Container& container) {
         for (Binder bind : All()) bind(container);

@@ -21,11 +21,11 @@ void UIManager::Construct(platform::di::Container& container) {
 
 void UIManager::Initialize() {
     m_panelGuids.clear();
-    const auto& providers = UIPanelsGuidProviders();
-    const std::vector<const PanelTable*> tables =
-        providers.empty() ? std::vector<const PanelTable*>{&UIPanels::Panels()} : providers;
+    // The layers' tables, then the framework's own stock panels; the first wins a name.
+    std::vector<const PanelTable*> tables = UIPanelsGuidProviders();
+    tables.push_back(&UIPanels::Panels());
     for (const PanelTable* table : tables)
-        for (const auto& [name, id] : table->Rows) m_panelGuids.emplace(name, id);  // the first wins
+        for (const auto& [name, id] : table->Rows) m_panelGuids.emplace(name, id);
 }
 
 void UIManager::Detach() {

@@ -2,9 +2,10 @@
 // Panel tables: panel class full name -> panel id (the asset key of the panel's
 // template, 32 lower-case hexadecimal digits). There is no reflection, so
 //   - a panel class names itself:  static constexpr const char* FullName = "HudPanel";
-//   - the game's table is written out, one line per panel, in ui_panels.cpp;
-//   - the providers the UI manager reads are listed in UIPanelsGuidProviders().
-// A new panel: give the class its FullName and add one row to ::UIPanels.
+//   - each layer writes out the rows of its own panels, one line per panel, in its
+//     layer registration (core's in ui_panels.cpp, gamecore/gamecore_layer.cpp,
+//     game/game_layer.cpp, meta/meta_layer.cpp) and lists its table with AddPanelTable.
+// A new panel: give the class its FullName and add one row to its layer's table.
 
 #include <map>
 #include <stdexcept>
@@ -26,14 +27,20 @@ struct PanelTable {
     }
 };
 
-// The framework's default table, used when no provider is listed: the stock panels.
+// The framework's own table: its stock panels. The UI manager always reads it after the
+// listed providers.
 struct UIPanels {
     static const PanelTable& Panels();
 };
 
-// The tables the UI manager merges (first provider wins a repeated name). Tests and
-// tools may append their own before the manager is created.
+// The tables the UI manager merges, in order, before core's own (the first one wins a
+// repeated name). Layers list theirs through AddPanelTable; tests and tools may append
+// their own before the manager is created.
 std::vector<const PanelTable*>& UIPanelsGuidProviders();
+
+// Lists `table` once (a table already listed is not added again, so a layer may be
+// registered by every game made in one process).
+void AddPanelTable(const PanelTable& table);
 
 // T's full name, the key of the tables; throws "Name null for type {0}" when T gives none.
 template <class T>
@@ -46,8 +53,3 @@ std::string PanelFullName() {
 }
 
 }  // namespace core
-
-// The game's panel table (a provider of the UI manager).
-struct UIPanels {
-    static const core::PanelTable& Panels();
-};

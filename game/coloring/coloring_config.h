@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/installers/config_assets.h"
 #include "game/coloring/picture_data.h"
 #include "platform/json/serializer.h"
 
@@ -59,7 +58,5 @@ private:
 // read, less the pictures that fail their check: the levels colour the others.
 std::vector<std::string> LoadColoringConfig(const nlohmann::json& document, ColoringConfig& config,
                                             std::string_view source = "coloring_config");
-
-inline const core::ConfigAssetTypes::Registration<ColoringConfig> kColoringConfigAsset{"ColoringConfig"};
 
 }  // namespace game::coloring

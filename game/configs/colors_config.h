@@ -12,7 +12,6 @@
 
 #include <glm/glm.hpp>
 
-#include "core/installers/config_assets.h"
 #include "game/configs/color_type.h"
 #include "game/configs/config_color.h"
 #include "game/configs/pencil_material.h"
@@ -67,7 +66,5 @@ public:
 private:
     const ColorSettings* Find(ColorType type) const;
 };
-
-inline const core::ConfigAssetTypes::Registration<ColorsConfig> kColorsConfigAsset{"ColorsConfig"};
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "core/installers/config_assets.h"
 #include "core/remote/remote_config.h"
 
 namespace game {
@@ -50,7 +49,5 @@ public:
         v("pencilsInCaseCount", pencilsInCaseCount);
     }
 };
-
-inline const core::ConfigAssetTypes::Registration<CommonGameConfig> kCommonGameConfigAsset{"CommonGameConfig"};
 
 }  // namespace game

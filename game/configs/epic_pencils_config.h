@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/installers/config_assets.h"
 #include "game/configs/color_type.h"
 #include "game/configs/pencil_reward_config.h"
 
@@ -43,7 +42,5 @@ public:
         v("EpicCoinsReward", EpicCoinsReward);
     }
 };
-
-inline const core::ConfigAssetTypes::Registration<EpicPencilsConfig> kEpicPencilsConfigAsset{"EpicPencilsConfig"};
 
 }  // namespace game

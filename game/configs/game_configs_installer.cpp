@@ -5,16 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/installers/config_assets.h"
+#include "core/config/config_assets.h"
 #include "game/coloring/coloring_config.h"
 #include "game/configs/colors_config.h"
 #include "game/configs/common_game_config.h"
 #include "game/configs/epic_pencils_config.h"
-#include "game/configs/pencil_item.h"
+#include "game/configs/game_types.h"
 #include "game/configs/pencil_reward_config.h"
 #include "game/configs/upgrade_params_config.h"
-#include "game/progress/game_data_model.h"
-#include "game/progress/temporary_reward.h"
 #include "platform/assets/asset_store.h"
 #include "platform/di/container.h"
 #include "platform/json/serializer.h"
@@ -60,6 +58,7 @@ void BindColoringConfig(platform::di::Container& container) {
 }  // namespace
 
 void GameConfigsInstaller::InstallBindings(platform::di::Container& container) {
+    RegisterGameTypes();  // the assets below are read by their registered names
     std::optional<std::string> text = m_document;
     if (!text) {
         auto* resources = container.TryResolve<platform::resources::Resources>();

@@ -34,7 +34,5 @@ private:
 
 // The game's own item class in saved user documents.
 inline constexpr const char* kGameCodeModule = "Quelmo";
-inline const platform::json::TypeRegistration<PencilItem, core::Item, core::IItem> kPencilItemType{
-    "Quelmo.Items.PencilItem", kGameCodeModule};
 
 }  // namespace game

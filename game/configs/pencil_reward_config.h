@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/installers/config_assets.h"
 #include "core/modules/rewards/reward_config.h"
 #include "game/configs/color_type.h"
 #include "game/configs/pencil_item.h"
@@ -41,9 +40,5 @@ public:
 
 // Lists of rewards declared as RewardConfig name it in "$type"; as a settings asset it
 // is bound under its class and RewardConfig (several may be, resolved as a list).
-inline const platform::json::TypeRegistration<PencilRewardConfig, core::RewardConfig> kPencilRewardConfigType{
-    "Quelmo.Configs.PencilRewardConfig", kGameCodeModule};
-inline const core::ConfigAssetTypes::Registration<PencilRewardConfig, core::RewardConfig> kPencilRewardConfigAsset{
-    "PencilRewardConfig"};
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/installers/config_assets.h"
 
 namespace game {
 
@@ -98,7 +97,5 @@ public:
         v("m_parameters", m_parameters);
     }
 };
-
-inline const core::ConfigAssetTypes::Registration<UpgradeParamsConfig> kUpgradeParamsConfigAsset{"UpgradeParamsConfig"};
 
 }  // namespace game

@@ -23,6 +23,4 @@ protected:
     void OnDataSet() override;
 };
 
-inline const core::AutoBindDataModels::Registration<GameDataModel> kGameDataModelAutoBind;
-
 }  // namespace game

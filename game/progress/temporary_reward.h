@@ -36,6 +36,4 @@ public:
     }
 };
 
-inline const core::ModuleInstallerTypes::Registration<Installer> kInstallerType{"TemporaryRewardInstaller"};
-
 }  // namespace game::TemporaryReward

@@ -4,8 +4,9 @@
 // the repeatable records (all records when none is repeatable).
 //
 // A policy is a config asset read by "$type"; a new one derives from
-// RepeatLevelsConfig and registers one line next to the class:
-//   inline const platform::json::TypeRegistration<MyPolicy, RepeatLevelsConfig> kMyPolicy{"MyPolicy", "GameCore"};
+// RepeatLevelsConfig and is registered with one line in RegisterGameCoreTypes
+// (gamecore/gamecore_layer.cpp):
+//   types.Register<MyPolicy, RepeatLevelsConfig>("MyPolicy", "GameCore");
 
 #include <string>
 #include <vector>
@@ -82,14 +83,5 @@ public:
     static constexpr int MaxDraws = 50;
     const LevelsConfigLevel* GetRepeatLevel(int level, const Levels& levels) override;
 };
-
-inline const platform::json::TypeRegistration<RepeatQueueLevelsConfig, RepeatLevelsConfig> kRepeatQueueType{
-    "RepeatQueueLevelsConfig", "GameCore"};
-inline const platform::json::TypeRegistration<RepeatRandomLevelsConfig, RepeatLevelsConfig> kRepeatRandomType{
-    "RepeatRandomLevelsConfig", "GameCore"};
-inline const platform::json::TypeRegistration<RepeatRandomUniqueLevelsConfig, RepeatLevelsConfig> kRepeatUniqueType{
-    "RepeatRandomUniqueLevelsConfig", "GameCore"};
-inline const platform::json::TypeRegistration<RepeatRandomHalfLevelsConfig, RepeatLevelsConfig> kRepeatHalfType{
-    "RepeatRandomHalfLevelsConfig", "GameCore"};
 
 }  // namespace gamecore

@@ -15,8 +15,9 @@
 namespace gamecore {
 
 // The base of per-level data assets.
-// Config levels are read from their asset's JSON by "$type"; register each class:
-//   inline const platform::json::TypeRegistration<MyLevelConfig, LevelConfig> kMyLevelConfig{"MyLevelConfig", "Game"};
+// Config levels are read from their asset's JSON by "$type"; register each class in its
+// layer's type function (e.g. game::RegisterGameTypes):
+//   types.Register<MyLevelConfig, LevelConfig>("MyLevelConfig", "Game");
 class LevelConfig {
 public:
     virtual ~LevelConfig() = default;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/module/game_core_config.h"
+#include "gamecore/config/game_core_config.h"
 #include "platform/assets/asset_store.h"
 #include "platform/common/disposable.h"
 #include "platform/di/factory.h"

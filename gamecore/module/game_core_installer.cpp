@@ -1,7 +1,7 @@
 #include "gamecore/module/game_core_installer.h"
 
 #include "gamecore/levels/levels_bundle_provider.h"
-#include "gamecore/levels/levels_parser.h"
+#include "gamecore/module/levels_parser.h"
 #include "gamecore/levels/remote_levels.h"
 #include "gamecore/loader/level_resource_loader.h"
 #include "gamecore/states/game_core_data_model.h"

@@ -13,6 +13,4 @@ public:
     void InstallBindings(platform::di::Container& container) override;
 };
 
-inline const core::ModuleInstallerTypes::Registration<Installer> kGameCoreInstaller{Installer::TypeName};
-
 }  // namespace gamecore::Main

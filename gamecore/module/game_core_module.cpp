@@ -4,7 +4,7 @@
 #include "gamecore/levels/remote_levels.h"
 #include "gamecore/loader/level_loader.h"
 #include "gamecore/loader/remote_level_loader.h"
-#include "gamecore/module/debug_game.h"
+#include "gamecore/states/debug_game.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
 

@@ -20,8 +20,8 @@
 #include "core/modules/module_role.h"
 #include "core/modules/user/user.h"
 #include "gamecore/levels/i_levels_provider.h"
-#include "gamecore/levels/levels_parser.h"
-#include "gamecore/module/i_game_core.h"
+#include "gamecore/module/levels_parser.h"
+#include "gamecore/states/i_game_core.h"
 #include "gamecore/states/state_manager_proxy.h"
 
 namespace gamecore {

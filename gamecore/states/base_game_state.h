@@ -16,7 +16,7 @@
 #include "core/modules/module_context.h"
 #include "core/modules/user/user.h"
 #include "gamecore/loader/i_level_loader.h"
-#include "gamecore/module/game_core_config.h"
+#include "gamecore/config/game_core_config.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "gamecore/states/game_state.h"
 #include "gamecore/states/state_manager_proxy.h"

@@ -4,8 +4,8 @@
 
 #include "core/ui/ui_manager.h"
 #include "core/utils/saved_counts.h"
-#include "gamecore/module/debug_game.h"
-#include "gamecore/module/i_game_core.h"
+#include "gamecore/states/debug_game.h"
+#include "gamecore/states/i_game_core.h"
 #include "platform/debug/debug_options.h"
 #include "platform/di/signal_bus.h"
 #include "platform/log/log.h"

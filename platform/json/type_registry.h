@@ -3,9 +3,10 @@
 // "$type" is only honoured when it names a class registered here that is the
 // declared type of the member or derives from it.
 //
-// Register each class once, next to the class (see README.md):
-//   inline const json::TypeRegistration<CoinsCurrency, ICurrency>
-//       kCoinsCurrencyType{"Modules.Core.Modules.Scripts.Model.User.Items.CoinsCurrency", "Core.Modules"};
+// Register each class once, in its layer's type registration (a .cpp, so only that file
+// instantiates the class's reader and writer; see README.md):
+//   TypeRegistry::Default().Register<CoinsCurrency, ICurrency>(
+//       "Modules.Core.Modules.Scripts.Model.User.Items.CoinsCurrency", "Core.Modules");
 
 #include <functional>
 #include <map>
@@ -80,8 +81,8 @@ private:
 // The readable C++ name of a type, for messages.
 std::string CppTypeName(std::type_index type);
 
-// Registers T in the default registry when constructed; meant for one inline
-// variable next to each class.
+// Registers T in the default registry when constructed (a test's own class, one line
+// next to it).
 template <class T, class... Bases>
 struct TypeRegistration {
     TypeRegistration(std::string fullName, std::string library) {

@@ -80,8 +80,11 @@ void GlRenderBackend::Draw(const RenderList& list) {
         for (const DrawItem& item : *items) {
             switch (item.Kind) {
             case DrawKind::Mesh:
-                if (item.Material && item.Material->ShaderName() == kPictureShader) AddPicture(item, frame);
-                else AddMesh(item, frame);
+                if (const MaskedPictureShader* picture =
+                        item.Material ? MaskedPictureShaders::Find(item.Material->ShaderName()) : nullptr)
+                    AddPicture(item, *picture, frame);
+                else
+                    AddMesh(item, frame);
                 break;
             case DrawKind::Trail: AddTrail(item, list, frame); break;
             case DrawKind::Particles: AddParticles(item, frame); break;
@@ -199,7 +202,7 @@ void GlRenderBackend::AddMesh(const DrawItem& item, SceneFrame& frame) {
     frame.Meshes.push_back(std::move(draw));
 }
 
-void GlRenderBackend::AddPicture(const DrawItem& item, SceneFrame& frame) {
+void GlRenderBackend::AddPicture(const DrawItem& item, const MaskedPictureShader& shader, SceneFrame& frame) {
     auto mesh = MeshFor(item);
     if (!mesh) return;
     const PropertyLayers& values = item.Properties;
@@ -208,17 +211,17 @@ void GlRenderBackend::AddPicture(const DrawItem& item, SceneFrame& frame) {
     draw.SubMesh = item.SubMesh;
     draw.Model = item.World;
     draw.Color = ColorOf(item);
-    draw.MainTexture = TextureFor(values.FindTexture(Material::kMainTexture));
+    draw.MainTexture = TextureFor(values.FindTexture(shader.MainTexture));
     // Slot masks are read texel by texel: blending two slots' values would name a third.
-    draw.MaskTexture = TextureFor(values.FindTexture("_MaskTex"), true);
-    draw.LineArt = TextureFor(values.FindTexture(kLineArtTexture));
-    const glm::vec4 selector = values.FindVector("_ChannelMask").value_or(glm::vec4(1, 0, 0, 0));
+    draw.MaskTexture = TextureFor(values.FindTexture(shader.MaskTexture), true);
+    draw.LineArt = TextureFor(shader.LineArtTexture.empty() ? TexturePtr{} : values.FindTexture(shader.LineArtTexture));
+    const glm::vec4 selector = values.FindVector(shader.ChannelMask).value_or(glm::vec4(1, 0, 0, 0));
     draw.ChannelMask = glm::vec4(glm::vec3(selector), 0.0f);
-    const float parts = values.FindFloat("_PartCount").value_or(1.0f);
+    const float parts = values.FindFloat(shader.PartCount).value_or(1.0f);
     // The count sets the mask's levels, so it is kept as given; slots past the shader's
     // table stay locked.
     draw.PartCount = std::isfinite(parts) ? int(std::clamp(parts, 1.0f, 65536.0f)) : 1;
-    if (const std::vector<float>* unlock = values.FindFloatArray("_UnlockParts")) draw.UnlockParts = *unlock;
+    if (const std::vector<float>* unlock = values.FindFloatArray(shader.UnlockParts)) draw.UnlockParts = *unlock;
     frame.Pictures.push_back(std::move(draw));
 }
 

@@ -7,10 +7,10 @@
 // What it reads from an item's shader values (block over material over globals):
 //   "_Color"        colour, white when unset
 //   "_MainTex"      texture, with "_MainTex_ST" tiling (xy) and offset (zw)
-// Shader names: kPictureShader ("Picture") draws a colouring picture with its mask
-// ("_MainTex", "_MaskTex", "_ChannelMask", "_PartCount", "_UnlockParts", optional
-// "_LineArtTex" for the locked slots); a name containing "Unlit" is drawn without
-// light; particles whose shader name contains "Additive" add up. An item without a
+// Shader names: a shader registered in MaskedPictureShaders (by the layer that owns it)
+// draws a picture with its slot mask, reading the property names registered with it; a
+// name containing "Unlit" is drawn without light; particles whose shader name contains
+// "Additive" add up. An item without a
 // material gets kDefaultColor, lit. Trails become ribbons, particles camera quads.
 //
 // Frames: BeginFrame starts the next picture, Draw adds one layer per camera (the first
@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/masked_picture_shaders.h"
 #include "platform/render/render_backend.h"
 #include "platform/sdl/scene_frame.h"
 
@@ -39,8 +40,6 @@ class WindowRunner;
 
 class GlRenderBackend final : public IRenderBackend {
 public:
-    static constexpr const char* kPictureShader = "Picture";
-    static constexpr const char* kLineArtTexture = "_LineArtTex";
     static constexpr glm::vec4 kDefaultColor{0.8f, 0.8f, 0.8f, 1.0f};
     // GPU copies of a renderer's bent mesh nobody drew for this many frames are let go.
     static constexpr int64_t kKeepUnusedFrames = 120;
@@ -99,7 +98,7 @@ private:
     std::shared_ptr<const MeshData> MeshFor(const DrawItem& item);
     std::shared_ptr<const TextureData> TextureFor(const TexturePtr& texture, bool nearest = false);
     void AddMesh(const DrawItem& item, SceneFrame& frame);
-    void AddPicture(const DrawItem& item, SceneFrame& frame);
+    void AddPicture(const DrawItem& item, const MaskedPictureShader& shader, SceneFrame& frame);
     void AddTrail(const DrawItem& item, const RenderList& list, SceneFrame& frame);
     void AddParticles(const DrawItem& item, SceneFrame& frame);
     void Collect();

@@ -287,12 +287,15 @@ TEST_F(GlBackendTest, PictureShowsLockedSlotsAsLineArtAndUnlockedOnesInColour) {
     auto mask = Solid(2, 1, {0, 0, 0, 255});
     mask->SetPixel32(1, 0, {255, 0, 0, 255});
     mask->Filter = FilterMode::Bilinear;  // the backend samples masks texel by texel anyway
-    auto picture = std::make_shared<Material>(GlRenderBackend::kPictureShader);
-    picture->SetMainTexture(Solid(1, 1, {255, 128, 0, 255}));
-    picture->SetTexture("_MaskTex", mask);
-    picture->SetVector("_ChannelMask", {1, 0, 0, 0});
-    picture->SetInt("_PartCount", 3);
-    picture->SetFloatArray("_UnlockParts", {-1, 1, 2});
+    // The backend draws what is registered, under the names registered with it.
+    MaskedPictureShaders::Register({"Tests/SlotPicture", "_Picture", "_Slots", "_SlotChannel", "_SlotCount", "_Open",
+                                    "_Lines"});
+    auto picture = std::make_shared<Material>("Tests/SlotPicture");
+    picture->SetTexture("_Picture", Solid(1, 1, {255, 128, 0, 255}));
+    picture->SetTexture("_Slots", mask);
+    picture->SetVector("_SlotChannel", {1, 0, 0, 0});
+    picture->SetInt("_SlotCount", 3);
+    picture->SetFloatArray("_Open", {-1, 1, 2});
     GameObject& go = engine.CreateGameObject("picture");
     go.GetTransform().SetPosition({0, 1.5f, 0});
     go.AddComponent<MeshFilter>(meshes::Quad(3, 3));
@@ -312,10 +315,10 @@ TEST_F(GlBackendTest, PictureShowsLockedSlotsAsLineArtAndUnlockedOnesInColour) {
     }
 
     // With line art for the locked slots, and the left slot then unlocked too.
-    picture->SetTexture(GlRenderBackend::kLineArtTexture, Solid(1, 1, {20, 20, 120, 255}));
+    picture->SetTexture("_Lines", Solid(1, 1, {20, 20, 120, 255}));
     Frame();
     EXPECT_TRUE(Near(Seen({-0.75f, 1.5f, 0}), {20, 20, 120})) << Show(Seen({-0.75f, 1.5f, 0}));
-    picture->SetFloatArray("_UnlockParts", {0, 1, 2});
+    picture->SetFloatArray("_Open", {0, 1, 2});
     Frame();
     EXPECT_TRUE(Near(Seen({-0.75f, 1.5f, 0}), {255, 128, 0})) << Show(Seen({-0.75f, 1.5f, 0}));
 }

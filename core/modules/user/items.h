@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/json/type_registry.h"
 #include "platform/rx/reactive_property.h"
 
 namespace core {
@@ -83,10 +82,5 @@ public:
         Item::Visit(v);
     }
 };
-
-inline const platform::json::TypeRegistration<CoinsCurrency, AbstractCurrency, Item, IItem> kCoinsCurrencyType{
-    "Modules.Core.Modules.Scripts.Model.Item.Currency.CoinsCurrency", "Zantor.Core.Modules"};
-inline const platform::json::TypeRegistration<CrystalsCurrency, AbstractCurrency, Item, IItem> kCrystalsCurrencyType{
-    "Modules.Core.Modules.Scripts.Model.Item.Currency.CrystalsCurrency", "Zantor.Core.Modules"};
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include "core/storage/storage.h"
 #include "core/utils/saved_counts.h"
 #include "platform/di/container.h"
+#include "platform/json/type_registry.h"
 #include "platform/log/log.h"
 #include "support/memory_preferences.h"
 #include "support/test_commands.h"

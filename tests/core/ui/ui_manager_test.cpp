@@ -232,8 +232,9 @@ TEST_F(UIManagerTest, TemplateThatFailsToLoadFailsTheShowAndALaterRequestIsServe
 TEST_F(UIManagerTest, TypedRequestsGoThroughThePanelTable) {
     Build();
     EXPECT_EQ(m_manager->GetGuidByPanelType<TestPanel>(), kPanelA);
-    EXPECT_EQ(m_manager->PanelGuids().at("HudPanel"), "2bef8575a8ea84986ad42c83e25ef1cc");
-    EXPECT_EQ(m_manager->PanelGuids().at("QuelmoGiftsPanel"), "3448d6e2511b841458b44b37a2e719bd");
+    // Core's own rows are read after the listed tables (the layers' rows: tests/app).
+    EXPECT_EQ(m_manager->PanelGuids().at("Meta.UI.MessageBoards.LoadingPanel"), "6047015e28a30406eb835efa486bfb5d");
+    EXPECT_EQ(m_manager->PanelGuids().count("HudPanel"), 0u);
     try {
         m_manager->ShowPanel<NamelessPanel>();
         ADD_FAILURE() << "no exception";

@@ -10,7 +10,7 @@
 #include "core/utils/zip_extensions.h"
 #include "gamecore/levels/levels_bundle_provider.h"
 #include "gamecore/levels/levels_config.h"
-#include "gamecore/levels/levels_parser.h"
+#include "gamecore/module/levels_parser.h"
 #include "gamecore/levels/levels_provider.h"
 #include "gamecore/levels/remote_levels.h"
 #include "gamecore/levels/repeat_levels_config.h"

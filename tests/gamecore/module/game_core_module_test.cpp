@@ -2,9 +2,9 @@
 // the config read from content JSON and the debug options.
 #include <gtest/gtest.h>
 
-#include "core/installers/config_assets.h"
+#include "core/config/config_assets.h"
 #include "gamecore/game_core_fixture.h"
-#include "gamecore/module/debug_game.h"
+#include "gamecore/states/debug_game.h"
 #include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
 

@@ -1,4 +1,4 @@
-#include "gamecore/loader/levels_config_addressable.h"
+#include "gamecore/config/levels_config_addressable.h"
 
 #include "platform/log/log.h"
 

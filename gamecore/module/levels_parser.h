@@ -4,7 +4,7 @@
 
 #include "gamecore/levels/levels_bundle_provider.h"
 #include "gamecore/levels/remote_levels.h"
-#include "gamecore/module/game_core_config.h"
+#include "gamecore/config/game_core_config.h"
 #include "platform/di/inject.h"
 #include "platform/prefs/i_preferences.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// Settings assets made from content JSON: each class registers once, next to the
-// class, with the name its documents use in "$type" and the interfaces it is bound
-// under.
-//   inline const ConfigAssetTypes::Registration<LoadingLogoConfig> kLoadingLogoConfigAsset{"LoadingLogoConfig"};
+// Settings assets made from content JSON: each class is registered once, in its
+// layer's type registration (core/core_layer.cpp, gamecore/gamecore_layer.cpp, ...),
+// with the name its documents use in "$type" and the interfaces it is bound under:
+//   ConfigAssetTypes::Register<LoadingLogoConfig>("LoadingLogoConfig");
+// Only that .cpp instantiates the asset's reader.
 
 #include <functional>
 #include <map>
@@ -33,19 +34,23 @@ public:
     }
 
     template <class T, class... Interfaces>
+    static void Register(const std::string& typeName) {
+        All()[typeName] = [typeName](const nlohmann::json& document, platform::di::Container& container,
+                                     std::string_view source) {
+            auto asset = std::make_shared<T>();
+            const auto result = platform::json::FromJson(document, *asset);
+            if (!result.Ok())
+                platform::Log::Error(platform::Str("Config asset ", typeName, " in '", source, "': ", result.Message(),
+                                                   " (left at the defaults)"));
+            container.Bind<T, Interfaces...>().FromInstance(asset);
+            return result.Ok();
+        };
+    }
+
+    // Registers when constructed (a test's own asset, one line next to it).
+    template <class T, class... Interfaces>
     struct Registration {
-        explicit Registration(const std::string& typeName) {
-            All()[typeName] = [typeName](const nlohmann::json& document, platform::di::Container& container,
-                                         std::string_view source) {
-                auto asset = std::make_shared<T>();
-                const auto result = platform::json::FromJson(document, *asset);
-                if (!result.Ok())
-                    platform::Log::Error(platform::Str("Config asset ", typeName, " in '", source, "': ", result.Message(),
-                                                       " (left at the defaults)"));
-                container.Bind<T, Interfaces...>().FromInstance(asset);
-                return result.Ok();
-            };
-        }
+        explicit Registration(const std::string& typeName) { Register<T, Interfaces...>(typeName); }
     };
 
     // Binds one asset document ({"$type": name, ...}) read from `source` (named in

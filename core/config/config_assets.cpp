@@ -1,4 +1,4 @@
-#include "core/installers/config_assets.h"
+#include "core/config/config_assets.h"
 
 #include "platform/json/members.h"
 

@@ -4,11 +4,10 @@
 
 #include <memory>
 
-#include "core/installers/config_assets.h"
 #include "core/remote/remote_config.h"
 #include "gamecore/levels/levels_config.h"
 #include "gamecore/levels/remote_levels.h"
-#include "gamecore/loader/levels_config_addressable.h"
+#include "gamecore/config/levels_config_addressable.h"
 
 namespace gamecore {
 
@@ -98,9 +97,5 @@ public:
         v("SendEventCompleteLoad", SendEventCompleteLoad);
     }
 };
-
-inline const core::ConfigAssetTypes::Registration<GameCoreConfig> kGameCoreConfigAsset{GameCoreConfig::TypeName};
-inline const core::ConfigAssetTypes::Registration<GameCoreAnalyticsConfig> kGameCoreAnalyticsConfigAsset{
-    GameCoreAnalyticsConfig::TypeName};
 
 }  // namespace gamecore

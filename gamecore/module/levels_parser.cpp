@@ -1,4 +1,4 @@
-#include "gamecore/levels/levels_parser.h"
+#include "gamecore/module/levels_parser.h"
 
 #include <exception>
 #include <stdexcept>

@@ -12,7 +12,7 @@
 #include "gamecore/levels/i_levels_provider.h"
 #include "gamecore/levels/levels_bundle_provider.h"
 #include "gamecore/loader/i_level_loader.h"
-#include "gamecore/module/game_core_config.h"
+#include "gamecore/config/game_core_config.h"
 #include "gamecore/states/state_manager_proxy.h"
 #include "platform/common/disposable.h"
 #include "platform/debug/debug_options.h"

@@ -1,4 +1,4 @@
-#include "gamecore/module/debug_game.h"
+#include "gamecore/states/debug_game.h"
 
 #include "core/ui/ui_manager.h"
 #include "core/utils/saved_counts.h"

@@ -1,0 +1,11 @@
+#pragma once
+// The one place the meta game (gallery, gifts, shop, offers, result screens) registers
+// what it brings to a game (see core/core_layer.h). For now: the rows of its panels.
+
+#include "core/core_layer.h"
+
+namespace meta {
+
+void RegisterMetaLayer(const core::LayerRegistry& layer);
+
+}  // namespace meta
