@@ -95,18 +95,12 @@ struct Span {
 Bot::Bot(GameApp& game, BotOptions options)
     : m_game(game), m_engine(game.Engine()), m_options(options), m_trace(std::getenv("PS_BOT_TRACE") != nullptr) {}
 
-Bot::~Bot() {
-    if (!m_ads) return;
-    m_ads->EventRewardedVideoAdStarted -= m_videoStarted;
-    m_ads->EventRewardedVideoAdClosed -= m_videoClosed;
-}
-
 void Bot::WatchVideos() {
     if (m_ads) return;
     m_ads = m_game.Project().Container().TryResolve<core::IAds>();
     if (!m_ads) return;
-    m_videoStarted = m_ads->EventRewardedVideoAdStarted += [this] { m_videoShowing = true; };
-    m_videoClosed = m_ads->EventRewardedVideoAdClosed += [this] { m_videoShowing = false; };
+    m_videoStarted = m_ads->EventRewardedVideoAdStarted.Connect([this] { m_videoShowing = true; });
+    m_videoClosed = m_ads->EventRewardedVideoAdClosed.Connect([this] { m_videoShowing = false; });
 }
 
 std::string Bot::Format(const BotLevelResult& r) {

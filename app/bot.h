@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/common/subscription.h"
 #include "platform/engine/ref.h"
 #include "platform/signal/signal.h"
 
@@ -47,7 +48,6 @@ struct BotLevelResult {
 class Bot {
 public:
     Bot(GameApp& game, BotOptions options);
-    ~Bot();
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
 
@@ -91,8 +91,8 @@ private:
 
     // A rewarded video covers the screen while it shows: nothing is tapped meanwhile.
     core::IAds* m_ads = nullptr;
-    platform::SignalToken m_videoStarted{};
-    platform::SignalToken m_videoClosed{};
+    platform::Subscription m_videoStarted;
+    platform::Subscription m_videoClosed;
     bool m_videoShowing = false;
     bool m_videoWatched = false;  // one upgrade video a level
 

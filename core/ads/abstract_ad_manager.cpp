@@ -34,7 +34,7 @@ AbstractAdManager::AbstractAdManager(AbstractAdConfig& config, IAnalytics& analy
     if (sendStatus) m_sendStatus = *sendStatus;
 }
 
-AbstractAdManager::~AbstractAdManager() { TryStop(m_interReload); }
+AbstractAdManager::~AbstractAdManager() = default;
 
 void AbstractAdManager::Initialize() {
     for (const auto& config : m_adsConfig.CooldownConfigs()) {
@@ -289,7 +289,7 @@ void AbstractAdManager::InterstitialAdLoadFailedEvent() {
         platform::Log::Info("Max interstitial reload attempts reached");
         return;
     }
-    TryStop(m_interReload);
+    m_interReload.Reset();
     m_interReload = platform::rx::Observable::Timer(m_adsConfig.InterstitialReloadTimeoutSec())
                         .Subscribe([this](int64_t) {
                             ++m_interstitialReloadAttempts;

@@ -12,6 +12,7 @@
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_analytics.h"
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/di/initializable.h"
 #include "platform/di/inject.h"
 
@@ -128,7 +129,7 @@ private:
     Callback m_onInterstitialAdClosedCommonAction;
     ErrorCallback m_onInterstitialAdErrorAction;
 
-    platform::DisposablePtr m_interReload;
+    platform::Subscription m_interReload;
     std::map<std::string, std::unique_ptr<AdCooldown>> m_cooldowns;
 };
 

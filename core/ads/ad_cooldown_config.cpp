@@ -4,17 +4,8 @@
 
 namespace core {
 
-namespace {
-void DisposeTimer(platform::DisposablePtr& timer) {
-    if (timer) timer->Dispose();
-    timer.reset();
-}
-}  // namespace
-
-AdCooldown::~AdCooldown() { DisposeTimer(m_timer); }
-
 void AdCooldown::StartCooldown() {
-    DisposeTimer(m_timer);
+    m_timer.Reset();
     if (m_config->Cooldown() <= 0.0f) {
         m_completed = true;
         return;
@@ -24,7 +15,7 @@ void AdCooldown::StartCooldown() {
 }
 
 void AdCooldown::StopCooldown() {
-    DisposeTimer(m_timer);
+    m_timer.Reset();
     m_completed = true;
 }
 

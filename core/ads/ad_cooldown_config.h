@@ -7,6 +7,7 @@
 #include "core/contracts/i_ads.h"
 #include "core/remote/remote_config.h"
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 
 namespace core {
 
@@ -38,7 +39,6 @@ private:
 class AdCooldown {
 public:
     explicit AdCooldown(std::shared_ptr<AdCooldownConfig> config) : m_config(std::move(config)) {}
-    ~AdCooldown();
     AdCooldown(const AdCooldown&) = delete;
     AdCooldown& operator=(const AdCooldown&) = delete;
 
@@ -52,7 +52,7 @@ public:
 private:
     std::shared_ptr<AdCooldownConfig> m_config;
     bool m_completed = false;
-    platform::DisposablePtr m_timer;
+    platform::Subscription m_timer;
 };
 
 const char* ToString(AdType type);

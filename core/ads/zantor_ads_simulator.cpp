@@ -9,10 +9,6 @@ using Case = ZantorAdsSimulationConfig::AdsRewardCase;
 ZantorAdsSimulator::ZantorAdsSimulator(ZantorAdsSimulationConfig& config, IAdsStateChecker& adsStateChecker)
     : m_simulationConfig(config), m_adsStateChecker(adsStateChecker) {}
 
-ZantorAdsSimulator::~ZantorAdsSimulator() {
-    if (m_timer) m_timer->Dispose();
-}
-
 bool ZantorAdsSimulator::IsRewardedVideoAvailable() const { return m_simulationConfig.RewardCase() != Case::NoInternet; }
 
 bool ZantorAdsSimulator::ShowInterstitial(Callback onClosed, ErrorCallback, const std::string&, const std::string&) {
@@ -80,7 +76,7 @@ void ZantorAdsSimulator::TryShowRewardedVideo(Callback onClosed, Callback onFini
     }
     EventRewardedVideoAdStarted.Raise();
     m_isRewardShowing = true;
-    if (m_timer) m_timer->Dispose();
+    m_timer.Reset();
     m_timer = platform::rx::Observable::Timer(m_simulationConfig.DelayToEndAds())
                   .Subscribe([this, action, rewardCase](int64_t) {
                       if (rewardCase == Case::RewardWatched) EventRewardedVideoAdRewarded.Raise();

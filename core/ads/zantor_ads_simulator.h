@@ -7,6 +7,7 @@
 
 #include "core/contracts/i_ads.h"
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/di/inject.h"
 
 namespace core {
@@ -29,7 +30,6 @@ class ZantorAdsSimulator final : public IAds {
 public:
     using Inject = platform::di::Inject<ZantorAdsSimulationConfig, IAdsStateChecker>;
     ZantorAdsSimulator(ZantorAdsSimulationConfig& config, IAdsStateChecker& adsStateChecker);
-    ~ZantorAdsSimulator() override;
 
     // Stored only; the simulator ignores them.
     bool IsSkipRewardedVideo() const override { return m_isSkipRewardedVideo; }
@@ -68,7 +68,7 @@ private:
     bool m_isRewardShowing = false;
     bool m_isSkipRewardedVideo = false;
     bool m_isSkipInterstitial = false;
-    platform::DisposablePtr m_timer;
+    platform::Subscription m_timer;
 };
 
 }  // namespace core

@@ -18,13 +18,12 @@ AudioManager::AudioManager(IAudioDatabase& database, AssetsProvider& assets, pla
         // Frame deltas rarely add up exactly: what is left below a microsecond has run out.
         if (m_cooldown < 1e-6f) m_cooldown = 0.0f;
     });
-    if ((m_engine = platform::Engine::Current()))
-        m_pauseToken = m_engine->OnApplicationPause += [this](bool paused) { OnApplicationPause(paused); };
+    if (platform::Engine* engine = platform::Engine::Current())
+        m_pause = engine->OnApplicationPause.Connect([this](bool paused) { OnApplicationPause(paused); });
     ApplySwitches(IsSoundActive(), IsMusicActive());
 }
 
 AudioManager::~AudioManager() {
-    if (m_engine && platform::Engine::Current() == m_engine) m_engine->OnApplicationPause -= m_pauseToken;
     for (auto& [source, fade] : m_fades) fade->Cancel();
     // Commands outlive nothing they point at: stop their watches before the pool goes.
     auto live = m_soundsInfo;

@@ -17,6 +17,7 @@
 #include "core/audio/sound_info.h"
 #include "core/contracts/i_audio_manager.h"
 #include "platform/audio/i_audio_backend.h"
+#include "platform/common/subscription.h"
 #include "platform/di/inject.h"
 #include "platform/prefs/i_preferences.h"
 
@@ -109,8 +110,7 @@ private:
     bool m_beforePauseIsSoundActive = true;
     bool m_beforePauseIsMusicActive = true;
     FrameTick m_tick;
-    platform::Engine* m_engine = nullptr;
-    uint64_t m_pauseToken = 0;
+    platform::Subscription m_pause;
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 
 #include "core/contracts/i_audio_manager.h"
 #include "core/ui/injected_template.h"
+#include "platform/common/subscription.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 
@@ -20,20 +21,15 @@ public:
 protected:
     void Awake() override {
         if (auto* button = GetComponent<platform::ui::Button>()) {
-            m_button = *button;
-            m_listener = button->OnClick += [this] {
+            m_listener = button->OnClick.Connect([this] {
                 if (m_audioManager) m_audioManager->PlaySound(soundName, 1.0f, 0.0f, std::string(), nullptr);
-            };
+            });
         }
-    }
-    void OnDestroy() override {
-        if (auto* button = m_button.Get()) button->OnClick -= m_listener;
     }
 
 private:
     IAudioManager* m_audioManager = nullptr;
-    platform::Ref<platform::ui::Button> m_button;
-    platform::SignalToken m_listener = 0;
+    platform::Subscription m_listener;
 };
 
 }  // namespace core

@@ -11,17 +11,12 @@ std::vector<platform::debug::DebugOption> DebugTools::GetDebugOptions() {
 void DebugTools::TestCrash() { m_engine.CreateGameObject("CraslyticsTester").AddComponent<CrashlyticsTester>(); }
 
 DebugTools::Hook::Hook(platform::Engine& engine, platform::debug::DebugOptions& options)
-    : m_engine(engine), m_options(options) {
-    m_sceneLoaded = m_engine.GetScenes().SceneLoaded += [this](platform::Scene&, platform::LoadSceneMode) {
+    : m_engine(engine), m_optionsRegistry(options) {
+    m_sceneLoaded = m_engine.GetScenes().SceneLoaded.Connect([this](platform::Scene&, platform::LoadSceneMode) {
         if (m_tools) return;
         m_tools = std::make_unique<DebugTools>(m_engine);
-        m_token = m_options.Add(*m_tools);
-    };
-}
-
-DebugTools::Hook::~Hook() {
-    m_engine.GetScenes().SceneLoaded -= m_sceneLoaded;
-    if (m_token) m_options.Remove(m_token);
+        m_options = m_optionsRegistry.Connect(*m_tools);
+    });
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/common/subscription.h"
 #include "platform/debug/debug_options.h"
 #include "platform/engine/engine.h"
 
@@ -23,17 +24,17 @@ public:
     class Hook {
     public:
         Hook(platform::Engine& engine, platform::debug::DebugOptions& options);
-        ~Hook();
         Hook(const Hook&) = delete;
         Hook& operator=(const Hook&) = delete;
         DebugTools* Tools() const { return m_tools.get(); }
 
     private:
         platform::Engine& m_engine;
-        platform::debug::DebugOptions& m_options;
+        platform::debug::DebugOptions& m_optionsRegistry;
         std::unique_ptr<DebugTools> m_tools;
-        platform::debug::DebugOptions::Token m_token = 0;
-        platform::SignalToken m_sceneLoaded = 0;
+        // Ended in reverse: the scene handler first, then the options, then the tools go.
+        platform::Subscription m_options;
+        platform::Subscription m_sceneLoaded;
     };
 
 private:

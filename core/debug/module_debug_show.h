@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/debug/debug_options.h"
 #include "platform/di/initializable.h"
 #include "platform/di/inject.h"
@@ -17,14 +18,12 @@ public:
 
     explicit ModuleDebugShow(platform::debug::DebugOptions& options) : m_options(options) {}
 
-    void Initialize() override { m_token = m_options.Add(*this); }
-    void Dispose() override {
-        if (m_token) m_options.Remove(std::exchange(m_token, 0));
-    }
+    void Initialize() override { m_added = m_options.Connect(*this); }
+    void Dispose() override { m_added.Reset(); }
 
 private:
     platform::debug::DebugOptions& m_options;
-    platform::debug::DebugOptions::Token m_token = 0;
+    platform::Subscription m_added;
 };
 
 }  // namespace core

@@ -23,7 +23,6 @@ void AppSubLoadersController::Recompute() {
 }
 
 void AppSubLoadersController::Dispose() {
-    for (auto& subscription : m_subscriptions) subscription->Dispose();
     m_subscriptions.clear();
     m_progress.clear();
 }

@@ -6,6 +6,7 @@
 #include "core/contracts/i_app_sub_loader.h"
 #include "core/contracts/macro_command.h"
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/di/inject.h"
 #include "platform/rx/reactive_property.h"
 
@@ -18,7 +19,6 @@ public:
 
     AppSubLoadersController(MacroCommandsFactory& macros, std::vector<IAppSubLoader*> subLoaders)
         : m_macros(macros), m_subLoaders(std::move(subLoaders)) {}
-    ~AppSubLoadersController() override { Dispose(); }
 
     std::shared_ptr<AbstractCommand> GetLoader();
     platform::rx::ReactiveProperty<float>& LoadingProgress() { return m_loadingProgress; }
@@ -32,7 +32,7 @@ private:
     std::vector<IAppSubLoader*> m_subLoaders;
     platform::rx::ReactiveProperty<float> m_loadingProgress{0.0f};
     std::vector<platform::rx::IReadOnlyReactiveProperty<float>*> m_progress;
-    std::vector<platform::DisposablePtr> m_subscriptions;
+    std::vector<platform::Subscription> m_subscriptions;
 };
 
 }  // namespace core

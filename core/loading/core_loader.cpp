@@ -1,5 +1,6 @@
 #include "core/loading/core_loader.h"
 
+#include "platform/common/subscription.h"
 #include "platform/log/log.h"
 
 namespace core {
@@ -54,13 +55,13 @@ platform::Routine CoreLoader::LoadApp() {
 
     ChangeProgress(0.55f);
     auto subLoaders = m_subLoaders->GetLoader();
-    auto progress = m_subLoaders->LoadingProgress().Subscribe(
+    platform::Subscription progress = m_subLoaders->LoadingProgress().Subscribe(
         [this](float value) { ChangeProgress(0.55f + 0.45f * value); });
     subLoaders->Execute();
     while (!subLoaders->IsCompleted()) co_await platform::NextFrame{};
 
     m_subLoaders->Dispose();
-    progress->Dispose();
+    progress.Reset();
     m_loadFinished = true;
     StartRoutine(Complete());
 }

@@ -4,11 +4,10 @@ namespace core {
 
 void PreloadAssetsCommand::Execute() {
     auto self = KeepAlive();
-    m_token = m_provider.PreloadCompleted += [this, self](bool ok) {
-        m_provider.PreloadCompleted -= m_token;
-        m_token = 0;
+    m_preloaded = m_provider.PreloadCompleted.Connect([this, self](bool ok) {
+        m_preloaded.Reset();
         OnCompleted(ok);
-    };
+    });
     m_provider.PreloadAssets();
 }
 

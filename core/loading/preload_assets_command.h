@@ -2,6 +2,7 @@
 
 #include "core/addressables/assets_provider.h"
 #include "core/contracts/abstract_command.h"
+#include "platform/common/subscription.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
 
@@ -16,12 +17,11 @@ public:
     using Inject = platform::di::Inject<AssetsProvider>;
 
     explicit PreloadAssetsCommand(AssetsProvider& provider) : m_provider(provider) {}
-    ~PreloadAssetsCommand() override { m_provider.PreloadCompleted -= m_token; }
     void Execute() override;
 
 private:
     AssetsProvider& m_provider;
-    platform::SignalToken m_token = 0;
+    platform::Subscription m_preloaded;
 };
 
 }  // namespace core

@@ -8,11 +8,11 @@ namespace core {
 void LoadSceneCommand::Execute() {
     auto self = KeepAlive();
     auto& scenes = m_engine.GetScenes();
-    m_token = scenes.SceneLoaded += [this, self](platform::Scene& scene, platform::LoadSceneMode) {
+    m_sceneLoaded = scenes.SceneLoaded.Connect([this, self](platform::Scene& scene, platform::LoadSceneMode) {
         if (scene.Name() != m_settings.m_name) return;
         Unsubscribe();
         OnCompleted(true);
-    };
+    });
     if (!m_loader.LoadScene(m_settings.m_name, m_settings.m_mode, ExtraBindings())) {
         Unsubscribe();
         OnCompleted(false);
@@ -20,10 +20,10 @@ void LoadSceneCommand::Execute() {
 }
 
 void LoadSceneCommand::Unsubscribe() {
-    if (m_token == 0) return;
+    if (!m_sceneLoaded) return;
     // Removing the handler may drop the last reference to this command.
     auto alive = KeepAlive();
-    m_engine.GetScenes().SceneLoaded -= std::exchange(m_token, 0);
+    m_sceneLoaded.Reset();
 }
 
 ModuleSceneLoader::ExtraBindings LoadModuleSceneCommand::ExtraBindings() {

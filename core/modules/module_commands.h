@@ -8,6 +8,7 @@
 #include "core/contracts/macro_command.h"
 #include "core/modules/loading_module_config.h"
 #include "core/modules/module_scene_loader.h"
+#include "platform/common/subscription.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
 
@@ -33,7 +34,7 @@ private:
     SceneLoadingSettings m_settings;
     ModuleSceneLoader& m_loader;
     platform::Engine& m_engine;
-    platform::SignalToken m_token = 0;
+    platform::Subscription m_sceneLoaded;
 };
 
 // A module scene: the scene's root objects are bound into its context's container.

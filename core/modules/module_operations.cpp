@@ -151,18 +151,14 @@ HideModuleOperation::HideModuleOperation(Module& module, platform::Engine& engin
       m_sequence(sequences.Create()) {
     m_sequence->Add(HideStep());
     if (m_awaiter) {
-        m_visualShown = m_awaiter->LoadingVisualShow += [this] {
+        m_visualShown = m_awaiter->LoadingVisualShow.Connect([this] {
             StopFollowingLoadingVisual();
             HideNow();
-        };
+        });
     }
 }
 
-HideModuleOperation::~HideModuleOperation() { StopFollowingLoadingVisual(); }
-
-void HideModuleOperation::StopFollowingLoadingVisual() {
-    if (m_awaiter && m_visualShown) m_awaiter->LoadingVisualShow -= std::exchange(m_visualShown, 0);
-}
+void HideModuleOperation::StopFollowingLoadingVisual() { m_visualShown.Reset(); }
 
 std::shared_ptr<ICommand> HideModuleOperation::HideStep() {
     return m_actions.Create([this](ActionCommand::Callback done) {

@@ -14,6 +14,7 @@
 #include "core/modules/module.h"
 #include "core/ui/ui_loading_awaiter.h"
 #include "core/ui/ui_manager.h"
+#include "platform/common/subscription.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
 #include "platform/engine/engine.h"
@@ -124,7 +125,6 @@ public:
                         ActionCommand::Factory& actions, SequenceCommand::Factory& sequences,
                         ShowModuleOperation::Factory& shows, ModulesController& controller, UIManager* uiManager,
                         UILoadingAwaiter* awaiter);
-    ~HideModuleOperation() override;
 
     // Shows another module first, then hides this one. False (and nothing changed)
     // when that module may not be shown. The show is not executed on its own and
@@ -165,7 +165,7 @@ private:
 
     platform::Ref<Module> m_module;
     UILoadingAwaiter* m_awaiter = nullptr;
-    platform::SignalToken m_visualShown = 0;
+    platform::Subscription m_visualShown;
     SequenceCommand::Factory& m_sequences;
     ShowModuleOperation::Factory& m_shows;
     ModulesController& m_controller;

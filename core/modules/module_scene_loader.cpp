@@ -9,13 +9,10 @@ namespace core {
 
 ModuleSceneLoader::ModuleSceneLoader(platform::Engine& engine, platform::di::Container& project)
     : m_engine(engine), m_project(project) {
-    m_token = m_engine.GetScenes().SceneLoaded +=
-        [this](platform::Scene& scene, platform::LoadSceneMode) { OnSceneLoaded(scene); };
-}
-
-ModuleSceneLoader::~ModuleSceneLoader() {
-    // The engine may already be gone when the project container goes last.
-    if (platform::Engine::Current() == &m_engine) m_engine.GetScenes().SceneLoaded -= m_token;
+    // The handle watches the signal: the engine may already be gone when the project
+    // container goes last.
+    m_sceneLoaded = m_engine.GetScenes().SceneLoaded.Connect(
+        [this](platform::Scene& scene, platform::LoadSceneMode) { OnSceneLoaded(scene); });
 }
 
 std::shared_ptr<platform::AsyncOperation> ModuleSceneLoader::LoadScene(const std::string& name,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/common/subscription.h"
 #include "platform/di/container.h"
 #include "platform/di/inject.h"
 #include "platform/engine/engine.h"
@@ -23,7 +24,6 @@ public:
     using Inject = platform::di::Inject<platform::Engine, platform::di::Container>;
 
     ModuleSceneLoader(platform::Engine& engine, platform::di::Container& project);
-    ~ModuleSceneLoader();
     ModuleSceneLoader(const ModuleSceneLoader&) = delete;
     ModuleSceneLoader& operator=(const ModuleSceneLoader&) = delete;
 
@@ -41,7 +41,7 @@ private:
     platform::Engine& m_engine;
     platform::di::Container& m_project;
     std::deque<Request> m_requests;
-    platform::SignalToken m_token = 0;
+    platform::Subscription m_sceneLoaded;
 };
 
 }  // namespace core

@@ -91,10 +91,7 @@ void ModulesController::RemoveModule(platform::di::Container& moduleContainer) {
         return;  // never registered (its registration failed)
     }
     if (record->Module) ModuleRemoveEvent.Raise(*module);
-    if (auto it = m_showStates.find(&moduleContainer); it != m_showStates.end()) {
-        if (it->second) it->second->Dispose();
-        m_showStates.erase(it);
-    }
+    m_showStates.erase(&moduleContainer);  // ends its subscription
     m_container.Unregister(moduleContainer);
 }
 

@@ -12,6 +12,7 @@
 #include "core/modules/modules_container.h"
 #include "core/modules/modules_loader.h"
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/di/initializable.h"
 #include "platform/di/signal_bus.h"
 #include "platform/signal/signal.h"
@@ -77,7 +78,7 @@ private:
     ShowModuleOperation::Factory& m_shows;
     HideModuleOperation::Factory& m_hides;
     platform::di::SignalBus& m_signals;
-    std::map<const platform::di::Container*, platform::DisposablePtr> m_showStates;
+    std::map<const platform::di::Container*, platform::Subscription> m_showStates;
 };
 
 // Made when a module container starts: registers its module, and unregisters it when

@@ -1,5 +1,7 @@
 #include "core/ui/injected_template.h"
 
+#include "platform/common/subscription.h"
+
 namespace core {
 
 platform::Handle<platform::GameObject> InstantiateInjected(platform::di::Container& container,
@@ -8,21 +10,13 @@ platform::Handle<platform::GameObject> InstantiateInjected(platform::di::Contain
     auto& templates = engine.GetTemplates();
     bool done = false;
     // Only the first root is ours: an Awake further down may instantiate other templates.
-    const auto token = templates.OnInstantiated += [&](platform::GameObject& root) {
+    const platform::Subscription injecting = templates.OnInstantiated.Connect([&](platform::GameObject& root) {
         if (done) return;
         done = true;
         for (IInjectableComponent* component : root.GetComponentsInChildren<IInjectableComponent>(true))
             component->Construct(container);
-    };
-    platform::Handle<platform::GameObject> instance;
-    try {
-        instance = templates.Instantiate(key, parent);
-    } catch (...) {
-        templates.OnInstantiated -= token;
-        throw;
-    }
-    templates.OnInstantiated -= token;
-    return instance;
+    });
+    return templates.Instantiate(key, parent);
 }
 
 }  // namespace core

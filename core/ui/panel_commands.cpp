@@ -24,24 +24,19 @@ ShowPanelCommand::ShowPanelCommand(std::string panelId, platform::Handle<platfor
       m_assetsProvider(assetsProvider),
       m_uiManager(&uiManager) {}
 
-ShowPanelCommand::~ShowPanelCommand() {
-    if (m_template && m_loadToken) m_template->Completed -= m_loadToken;
-}
-
 void ShowPanelCommand::Start() {
     m_template = m_assetsProvider.LoadByGuid(PanelId());
     // The handle's subscription keeps the command alive until the load ends; it is
     // removed then, so the command does not keep itself for ever.
     auto self = KeepAlive();
-    m_loadToken = m_template->Completed += [this, self](platform::assets::AssetHandle& handle) {
-        handle.Completed -= m_loadToken;
-        m_loadToken = 0;
+    m_loaded = m_template->Completed.Connect([this, self](platform::assets::AssetHandle& handle) {
+        m_loaded.Reset();
         try {
             OnLoaded(handle);
         } catch (const std::exception& e) {
             platform::Log::Error(platform::Str(ToString(), " for panel '", PanelId(), "' failed: ", e.what()));
         }
-    };
+    });
 }
 
 void ShowPanelCommand::OnLoaded(platform::assets::AssetHandle& handle) {
@@ -188,18 +183,13 @@ void UpdatePanelCommand::Start() {
 LoadPanelCommand::LoadPanelCommand(std::string panelGuid, AssetsProvider& assetsProvider)
     : PanelCommand(nullptr, std::move(panelGuid)), m_assetsProvider(assetsProvider) {}
 
-LoadPanelCommand::~LoadPanelCommand() {
-    if (m_template && m_loadToken) m_template->Completed -= m_loadToken;
-}
-
 void LoadPanelCommand::Start() {
     m_template = m_assetsProvider.LoadByGuid(PanelId());
     auto self = KeepAlive();
-    m_loadToken = m_template->Completed += [this, self](platform::assets::AssetHandle& handle) {
-        handle.Completed -= m_loadToken;
-        m_loadToken = 0;
+    m_loaded = m_template->Completed.Connect([this, self](platform::assets::AssetHandle& handle) {
+        m_loaded.Reset();
         Complete(handle.Succeeded() && !m_canceled);
-    };
+    });
 }
 
 // --- change ------------------------------------------------------------------

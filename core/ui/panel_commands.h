@@ -8,6 +8,7 @@
 #include "core/addressables/assets_provider.h"
 #include "core/ui/panel_command.h"
 #include "core/ui/ui_panel_data.h"
+#include "platform/common/subscription.h"
 #include "platform/di/container.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
@@ -31,7 +32,6 @@ public:
     ShowPanelCommand(std::string panelId, platform::Handle<platform::GameObject> uiCamera, UIPanelDataPtr data,
                      platform::di::Container* injectContainer, bool isInstanceAnim, AssetsProvider& assetsProvider,
                      UIManager& uiManager);
-    ~ShowPanelCommand() override;
 
     // The template has loaded (raised before PanelLoaded turns true).
     platform::Signal<> PanelLoadedEvent;
@@ -55,7 +55,7 @@ private:
     AssetsProvider& m_assetsProvider;
     platform::Ref<UIManager> m_uiManager;
     platform::assets::AssetHandlePtr m_template;
-    platform::SignalToken m_loadToken = 0;
+    platform::Subscription m_loaded;
 };
 
 // De-initialises the panel and destroys it; destroys its layer when that empties.
@@ -123,7 +123,6 @@ public:
     using Factory = platform::di::Factory<LoadPanelCommand, std::string>;
 
     LoadPanelCommand(std::string panelGuid, AssetsProvider& assetsProvider);
-    ~LoadPanelCommand() override;
 
 protected:
     void Start() override;
@@ -131,7 +130,7 @@ protected:
 private:
     AssetsProvider& m_assetsProvider;
     platform::assets::AssetHandlePtr m_template;
-    platform::SignalToken m_loadToken = 0;
+    platform::Subscription m_loaded;
 };
 
 // Replaces a panel by another: the new one is shown, the old one starts hiding once the

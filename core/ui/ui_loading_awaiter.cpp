@@ -5,19 +5,14 @@
 
 namespace core {
 
-UILoadingAwaiter::UILoadingAwaiter(platform::di::SignalBus& signalBus) : m_signalBus(&signalBus) {
-    m_showToken = signalBus.Subscribe<ShowPanelSignal>([this](const ShowPanelSignal& s) { OnShowPanel(s); });
-    m_hideToken = signalBus.Subscribe<HidePanelSignal>([this](const HidePanelSignal& s) { OnHidePanel(s); });
+UILoadingAwaiter::UILoadingAwaiter(platform::di::SignalBus& signalBus) {
+    m_showPanel = signalBus.Connect<ShowPanelSignal>([this](const ShowPanelSignal& s) { OnShowPanel(s); });
+    m_hidePanel = signalBus.Connect<HidePanelSignal>([this](const HidePanelSignal& s) { OnHidePanel(s); });
 }
 
-UILoadingAwaiter::~UILoadingAwaiter() { Dispose(); }
-
 void UILoadingAwaiter::Dispose() {
-    if (m_signalBus) {
-        m_signalBus->Unsubscribe<ShowPanelSignal>(m_showToken);
-        m_signalBus->Unsubscribe<HidePanelSignal>(m_hideToken);
-        m_signalBus = nullptr;
-    }
+    m_showPanel.Reset();
+    m_hidePanel.Reset();
     Forget();
     m_callbacks.clear();
 }
@@ -41,7 +36,7 @@ void UILoadingAwaiter::OnCanHide(bool canHide) {
 }
 
 void UILoadingAwaiter::RunCallbacks() {
-    if (m_canHideSubscription) std::exchange(m_canHideSubscription, nullptr)->Dispose();
+    m_canHideSubscription.Reset();
     // Taken first: a callback may wait again (and then runs at once or queues anew).
     auto callbacks = std::exchange(m_callbacks, {});
     for (auto& callback : callbacks) callback();
@@ -52,12 +47,12 @@ void UILoadingAwaiter::OnShowPanel(const ShowPanelSignal& signal) {
     if (!panel || panel == m_loadingPanel.Get()) return;
     if (m_loadingPanel) {
         // Another instance while the last one is still known: the queue moves with us.
-        if (LoadingPanel* old = m_loadingPanel.Get()) old->TriggerVisual -= m_triggerVisualToken;
-        if (m_canHideSubscription) std::exchange(m_canHideSubscription, nullptr)->Dispose();
+        m_triggerVisual.Reset();
+        m_canHideSubscription.Reset();
     }
     m_loadingPanel = platform::Ref<LoadingPanel>(panel);
     m_visualShown = false;
-    m_triggerVisualToken = panel->TriggerVisual += [this](bool shown) { OnTriggerVisual(shown); };
+    m_triggerVisual = panel->TriggerVisual.Connect([this](bool shown) { OnTriggerVisual(shown); });
     if (!m_callbacks.empty()) {
         if (panel->CanHide().Value()) {
             RunCallbacks();
@@ -91,9 +86,8 @@ void UILoadingAwaiter::OnTriggerVisual(bool shown) {
 }
 
 void UILoadingAwaiter::Forget() {
-    if (LoadingPanel* panel = m_loadingPanel.Get()) panel->TriggerVisual -= m_triggerVisualToken;
-    m_triggerVisualToken = 0;
-    if (m_canHideSubscription) std::exchange(m_canHideSubscription, nullptr)->Dispose();
+    m_triggerVisual.Reset();
+    m_canHideSubscription.Reset();
     m_loadingPanel.Reset();
     m_visualShown = false;
 }

@@ -12,6 +12,7 @@
 #include "core/ui/panels/loading_panel.h"
 #include "core/ui/ui_signals.h"
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
 #include "platform/signal/signal.h"
@@ -22,7 +23,6 @@ class UILoadingAwaiter final : public platform::IDisposable {
 public:
     using Inject = platform::di::Inject<platform::di::SignalBus>;
     explicit UILoadingAwaiter(platform::di::SignalBus& signalBus);
-    ~UILoadingAwaiter() override;
 
     void Wait(std::function<void()> callback);
 
@@ -43,15 +43,14 @@ private:
     void Forget();
     void RunCallbacks();
 
-    platform::di::SignalBus* m_signalBus;
-    platform::SignalToken m_showToken = 0;
-    platform::SignalToken m_hideToken = 0;
+    platform::Subscription m_showPanel;
+    platform::Subscription m_hidePanel;
 
     platform::Ref<LoadingPanel> m_loadingPanel;
-    platform::SignalToken m_triggerVisualToken = 0;
+    platform::Subscription m_triggerVisual;
     bool m_visualShown = false;
     std::vector<std::function<void()>> m_callbacks;
-    platform::DisposablePtr m_canHideSubscription;
+    platform::Subscription m_canHideSubscription;
 };
 
 }  // namespace core

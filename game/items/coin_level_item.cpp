@@ -23,15 +23,10 @@ void CoinLevelItem::Awake() {
     // handler runs after the world has stepped and sent its messages.
     platform::Engine& engine = GetEngine();
     platform::physics::PhysicsWorld::Of(engine);
-    m_stepToken = engine.OnPhysicsStep += [this](float) { TakeIfTouched(); };
-    m_subscribed = true;
+    m_physicsStep = engine.OnPhysicsStep.Connect([this](float) { TakeIfTouched(); });
 }
 
-void CoinLevelItem::OnDestroy() {
-    if (m_subscribed) GetEngine().OnPhysicsStep -= m_stepToken;
-    m_subscribed = false;
-    m_touched.clear();
-}
+void CoinLevelItem::OnDestroy() { m_touched.clear(); }
 
 bool CoinLevelItem::CanTake(const pencil::Pencil& pencil) {
     const auto state = pencil.CurrentState();

@@ -8,6 +8,7 @@
 
 #include "game/items/level_item.h"
 #include "platform/anim/animation_curve.h"
+#include "platform/common/subscription.h"
 #include "platform/engine/ref.h"
 #include "platform/signal/signal.h"
 
@@ -51,8 +52,7 @@ private:
     CoinLevelItemDesc m_desc;
     bool m_isCollected = false;
     std::vector<platform::Ref<pencil::Pencil>> m_touched;
-    platform::SignalToken m_stepToken{};
-    bool m_subscribed = false;
+    platform::Subscription m_physicsStep;
 };
 
 }  // namespace game

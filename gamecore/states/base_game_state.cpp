@@ -43,7 +43,7 @@ void BaseGameState::OnStateEnter(platform::anim::Animator& animator, const platf
     // while a state is entered.
     std::weak_ptr<BaseGameState> weak = weak_from_this();
     auto subscribe = [&](platform::Signal<>& signal, void (BaseGameState::*handler)()) {
-        m_subscriptions.emplace_back(&signal, signal.Add([weak, handler] {
+        m_subscriptions.push_back(signal.Connect([weak, handler] {
             if (auto self = weak.lock()) (self.get()->*handler)();
         }));
     };
@@ -65,11 +65,7 @@ void BaseGameState::OnStateExit(platform::anim::Animator&, const platform::anim:
     m_listener->OnStateExit(*this);
     OnExit();
     m_isOnState = false;
-    while (!m_subscriptions.empty()) {
-        auto [signal, token] = m_subscriptions.back();
-        signal->Remove(token);
-        m_subscriptions.pop_back();
-    }
+    m_subscriptions.clear();
 }
 
 void BaseGameState::SetTrigger(const char* trigger) {

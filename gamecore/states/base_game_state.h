@@ -22,6 +22,7 @@
 #include "gamecore/states/state_manager_proxy.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/state_machine_behaviour.h"
+#include "platform/common/subscription.h"
 #include "platform/di/container.h"
 
 namespace gamecore {
@@ -101,7 +102,7 @@ private:
     platform::Ref<platform::anim::Animator> m_animator;
     bool m_initialized = false;
     bool m_isOnState = false;
-    std::vector<std::pair<platform::Signal<>*, platform::SignalToken>> m_subscriptions;
+    std::vector<platform::Subscription> m_subscriptions;
 };
 
 }  // namespace gamecore

@@ -29,16 +29,11 @@ DebugGame::DebugGame(core::ModulesController* modules, ILevelResult& levelResult
       m_bundles(bundles),
       m_assets(assets) {}
 
-void DebugGame::Dispose() {
-    if (m_panel && m_token) m_panel->Remove(m_token);
-    m_panel = nullptr;
-    m_token = 0;
-}
+void DebugGame::Dispose() { m_registered.Reset(); }
 
 void DebugGame::Register(DebugOptions& panel) {
-    if (m_panel && m_token) m_panel->Remove(m_token);
-    m_panel = &panel;
-    m_token = panel.Add(*this);
+    m_registered.Reset();  // the earlier panel's entries go before the new ones are added
+    m_registered = panel.Connect(*this);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "gamecore/config/game_core_config.h"
 #include "gamecore/states/state_manager_proxy.h"
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/debug/debug_options.h"
 #include "platform/di/inject.h"
 
@@ -39,7 +40,6 @@ public:
     DebugGame(core::ModulesController* modules, ILevelResult& levelResult, core::IAds* ads, core::IAnalytics* analytics,
               GameCoreConfig& config, core::User& user, ILevelLoader& loader, ILevelsProvider& levels,
               core::UIManager* ui, LevelsBundleProvider& bundles, platform::assets::AssetStore* assets);
-    ~DebugGame() override { Dispose(); }
     void Dispose() override;
 
     std::vector<platform::debug::DebugOption> GetDebugOptions() override;
@@ -65,8 +65,7 @@ private:
     LevelsBundleProvider& m_bundles;
     platform::assets::AssetStore* m_assets;
     bool m_isActive = true;
-    platform::debug::DebugOptions* m_panel = nullptr;
-    platform::debug::DebugOptions::Token m_token = 0;
+    platform::Subscription m_registered;
 };
 
 }  // namespace gamecore

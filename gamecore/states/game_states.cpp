@@ -124,7 +124,7 @@ void SubLevelStartState::OnConstruct(platform::di::Container& c) {
 
 void SubLevelStartState::OnEnter() {
     std::weak_ptr<BaseGameState> weak = weak_from_this();
-    m_failToken = LevelResult().OnLevelFailEvent().Add([weak] {
+    m_levelFail = LevelResult().OnLevelFailEvent().Connect([weak] {
         if (auto self = std::static_pointer_cast<SubLevelStartState>(weak.lock())) self->OnLevelFail();
     });
     LoadLevel();
@@ -188,7 +188,7 @@ void SubLevelStartState::OnLevelComplete() {
 void SubLevelStartState::OnLevelFail() { SetTrigger(GameState::OnLevelFail); }
 
 void SubLevelStartState::OnExit() {
-    if (m_failToken) LevelResult().OnLevelFailEvent().Remove(std::exchange(m_failToken, 0));
+    m_levelFail.Reset();
     m_curtain->Cancel();
 }
 

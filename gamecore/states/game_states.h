@@ -11,6 +11,7 @@
 #include "gamecore/levels/i_levels_provider.h"
 #include "gamecore/states/base_game_state.h"
 #include "gamecore/states/transact_curtain.h"
+#include "platform/common/subscription.h"
 
 namespace gamecore {
 
@@ -96,7 +97,7 @@ protected:
 private:
     std::unique_ptr<TransactCurtain> m_curtain;
     ILevelsProvider* m_levels = nullptr;
-    platform::SignalToken m_failToken = 0;
+    platform::Subscription m_levelFail;
     // The sub-levels that failed since a level last showed, and the level index then.
     std::vector<std::string> m_failedIds;
     int m_firstFailedIndex = 0;

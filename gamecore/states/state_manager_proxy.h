@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/common/subscription.h"
 #include "platform/di/inject.h"
 #include "platform/signal/signal.h"
 
@@ -73,6 +74,10 @@ public:
     using Handler = std::function<void(BaseGameState&)>;
     using Token = uint64_t;
 
+    BaseGameStateEvent() : m_anchor(*this) {}
+    BaseGameStateEvent(const BaseGameStateEvent&) = delete;
+    BaseGameStateEvent& operator=(const BaseGameStateEvent&) = delete;
+
     // Under BaseGameState.
     Token Subscribe(Handler handler);
     template <class T>
@@ -85,6 +90,14 @@ public:
     template <class T>
     bool Unsubscribe(Token token) {
         return Unsubscribe(typeid(T), token);
+    }
+
+    // Subscribe for as long as the returned handle lives (it does nothing once this
+    // event is gone).
+    platform::Subscription Connect(Handler handler) { return m_anchor.Make<&EndBase>(Subscribe(std::move(handler))); }
+    template <class T>
+    platform::Subscription Connect(Handler handler) {
+        return m_anchor.Make<&EndTyped<T>>(Subscribe<T>(std::move(handler)));
     }
 
     // For every key the state is a kind of, in the order the keys were first used,
@@ -104,9 +117,15 @@ private:
     };
     Token Subscribe(std::type_index type, Matcher matches, Handler handler);
     bool Unsubscribe(std::type_index type, Token token);
+    static void EndBase(BaseGameStateEvent& event, uint64_t token) { event.Unsubscribe(token); }
+    template <class T>
+    static void EndTyped(BaseGameStateEvent& event, uint64_t token) {
+        event.Unsubscribe<T>(token);
+    }
 
     std::vector<Key> m_keys;
     Token m_next = 1;
+    platform::SubscriptionAnchor<BaseGameStateEvent> m_anchor;
 };
 
 class StateManagerProxy final : public IStateComplete,

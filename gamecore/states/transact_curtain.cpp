@@ -19,7 +19,7 @@ void TransactCurtain::Close(std::function<void()> covered) {
         if (covered) covered();
         return;
     }
-    m_token = m_signals->Subscribe<core::TransactPanelAnimCompeted>(
+    m_covered = m_signals->Connect<core::TransactPanelAnimCompeted>(
         [this, covered = std::move(covered)](const core::TransactPanelAnimCompeted&) {
             Cancel();
             if (covered) covered();
@@ -32,8 +32,7 @@ void TransactCurtain::Open() {
 }
 
 void TransactCurtain::Cancel() {
-    if (m_token && m_signals) m_signals->Unsubscribe<core::TransactPanelAnimCompeted>(m_token);
-    m_token = 0;
+    m_covered.Reset();
 }
 
 }  // namespace gamecore

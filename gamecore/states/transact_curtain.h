@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/common/subscription.h"
 #include "platform/di/signal_bus.h"
 
 namespace core {
@@ -16,7 +17,6 @@ namespace gamecore {
 class TransactCurtain {
 public:
     TransactCurtain(core::UIManager* ui, platform::di::SignalBus* signals) : m_ui(ui), m_signals(signals) {}
-    ~TransactCurtain() { Cancel(); }
     TransactCurtain(const TransactCurtain&) = delete;
     TransactCurtain& operator=(const TransactCurtain&) = delete;
 
@@ -33,7 +33,7 @@ public:
 private:
     core::UIManager* m_ui;
     platform::di::SignalBus* m_signals;
-    platform::SignalToken m_token = 0;
+    platform::Subscription m_covered;
 };
 
 }  // namespace gamecore

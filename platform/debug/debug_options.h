@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/common/subscription.h"
+
 namespace platform::debug {
 
 enum class OptionKind { Action, Bool, Int, Float, Text };
@@ -37,10 +39,20 @@ class DebugOptions {
 public:
     using Token = uint64_t;
 
+    DebugOptions() : m_anchor(*this) {}
+    DebugOptions(const DebugOptions&) = delete;
+    DebugOptions& operator=(const DebugOptions&) = delete;
+
     Token Add(std::vector<DebugOption> options);
     // Adds what the source lists now.
     Token Add(IDebugOptionsSource& source) { return Add(source.GetDebugOptions()); }
     void Remove(Token token);
+    // Adds the options for as long as the returned handle lives (it does nothing once
+    // this registry is gone).
+    Subscription Connect(std::vector<DebugOption> options) {
+        return m_anchor.Make<&EndGroup>(Add(std::move(options)));
+    }
+    Subscription Connect(IDebugOptionsSource& source) { return Connect(source.GetDebugOptions()); }
     void Clear();
 
     // Every option, in category order of first registration, then by SortOrder.
@@ -66,8 +78,11 @@ private:
         Token Id;
         std::vector<DebugOption> Options;
     };
+    static void EndGroup(DebugOptions& options, uint64_t token) { options.Remove(token); }
+
     std::vector<Group> m_groups;
     Token m_next = 1;
+    SubscriptionAnchor<DebugOptions> m_anchor;
 };
 
 }  // namespace platform::debug

@@ -6,6 +6,7 @@
 //   SignalToken t = bus.Subscribe<PlayerDied>([](const PlayerDied& s) { ... });
 //   bus.Fire(PlayerDied{3});
 //   bus.Unsubscribe<PlayerDied>(t);
+//   platform::Subscription s = bus.Connect<PlayerDied>(...);  // ends with s
 //
 // Errors: firing or subscribing to an undeclared signal and declaring one twice
 // throw SignalError (configuration faults). Firing without subscribers follows
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/di/errors.h"
 #include "platform/di/type_name.h"
 #include "platform/signal/signal.h"
@@ -64,7 +66,7 @@ private:
 class SignalBus final : public IDisposable {
 public:
     // The parent must outlive this bus (a parent container disposes its children first).
-    explicit SignalBus(SignalBus* parent = nullptr) : m_parent(parent) {}
+    explicit SignalBus(SignalBus* parent = nullptr) : m_parent(parent), m_anchor(*this) {}
     ~SignalBus() override { Dispose(); }
     SignalBus(const SignalBus&) = delete;
     SignalBus& operator=(const SignalBus&) = delete;
@@ -91,6 +93,18 @@ public:
     template <class T>
     SignalToken Subscribe(std::function<void()> handler) {
         return Subscribe<T>(std::function<void(const T&)>([h = std::move(handler)](const T&) { h(); }));
+    }
+    // Subscribe for as long as the returned handle lives; the handle ends through
+    // Unsubscribe, and does nothing once the bus is gone. Empty on a disposed bus.
+    template <class T>
+    Subscription Connect(std::function<void(const T&)> handler) {
+        const SignalToken token = Subscribe<T>(std::move(handler));
+        if (token == 0) return {};
+        return m_anchor.Make<&EndSubscription<T>>(token);
+    }
+    template <class T>
+    Subscription Connect(std::function<void()> handler) {
+        return Connect<T>(std::function<void(const T&)>([h = std::move(handler)](const T&) { h(); }));
     }
     // False when the token is unknown (already removed, or the bus is disposed).
     template <class T>
@@ -137,6 +151,10 @@ private:
             if (Entry<T>* entry = bus->FindLocal<T>()) return entry;
         return nullptr;
     }
+    template <class T>
+    static void EndSubscription(SignalBus& bus, uint64_t token) {
+        bus.Unsubscribe<T>(token);
+    }
     static void ReportNoSubscriber(const EntryBase& entry);
     [[noreturn]] static void ThrowUndeclared(const std::string& name, const char* action);
 
@@ -144,6 +162,7 @@ private:
     std::unordered_map<const void*, std::unique_ptr<EntryBase>> m_entries;
     std::vector<Forwarded> m_forwarded;
     bool m_disposed = false;
+    SubscriptionAnchor<SignalBus> m_anchor;
 };
 
 template <class T>

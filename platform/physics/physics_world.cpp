@@ -39,11 +39,10 @@ bool IsDynamic(const Rigidbody* body) { return body && !body->IsKinematic(); }
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : m_engine(engine) {
-    m_stepToken = m_engine.OnPhysicsStep += [this](float dt) { Simulate(dt); };
+    m_step = m_engine.OnPhysicsStep.Connect([this](float dt) { Simulate(dt); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    m_engine.OnPhysicsStep -= m_stepToken;
     for (Proxy& p : m_proxies)
         if (p.Owner) p.Owner->m_world = nullptr, p.Owner->m_proxy = -1;
     for (Rigidbody* b : m_bodies)

@@ -23,6 +23,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/common/subscription.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/geometry.h"
@@ -139,7 +140,7 @@ private:
     void ForEachCollider(Fn&& fn) const;
 
     Engine& m_engine;
-    SignalToken m_stepToken = 0;
+    Subscription m_step;
     std::vector<Proxy> m_proxies;
     std::vector<int> m_free;
     std::vector<Rigidbody*> m_bodies;

@@ -7,10 +7,10 @@ namespace platform::prefs {
 
 PreferencesAutoSave::PreferencesAutoSave(Engine& engine, IPreferences& preferences)
     : m_engine(&engine), m_preferences(preferences), m_engineAlive(engine.GetScheduler().Lifetime()) {
-    m_pauseToken = engine.OnApplicationPause += [this](bool paused) {
+    m_pause = engine.OnApplicationPause.Connect([this](bool paused) {
         if (paused) SaveNow();
-    };
-    m_frameEndToken = engine.OnFrameEnd += [this] { m_preferences.FlushRequestedSave(); };
+    });
+    m_frameEnd = engine.OnFrameEnd.Connect([this] { m_preferences.FlushRequestedSave(); });
     m_quitTask = engine.GetScheduler().ScheduleFrames(
         1,
         [this] {
@@ -22,11 +22,7 @@ PreferencesAutoSave::PreferencesAutoSave(Engine& engine, IPreferences& preferenc
 }
 
 PreferencesAutoSave::~PreferencesAutoSave() {
-    if (!m_engineAlive.expired()) {
-        m_engine->OnApplicationPause -= m_pauseToken;
-        m_engine->OnFrameEnd -= m_frameEndToken;
-        m_engine->GetScheduler().Cancel(m_quitTask);
-    }
+    if (!m_engineAlive.expired()) m_engine->GetScheduler().Cancel(m_quitTask);
     SaveNow();
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "platform/common/subscription.h"
 #include "platform/signal/signal.h"
 
 namespace platform {
@@ -35,11 +36,11 @@ private:
 
     Engine* m_engine;
     IPreferences& m_preferences;
-    // The scheduler's lifetime stands for the engine's: once it has expired the signals
-    // and the task are gone with it.
+    // The scheduler's lifetime stands for the engine's: once it has expired the task is
+    // gone with it (the handles watch their signals themselves).
     std::weak_ptr<const void> m_engineAlive;
-    SignalToken m_pauseToken = 0;
-    SignalToken m_frameEndToken = 0;
+    Subscription m_pause;
+    Subscription m_frameEnd;
     uint64_t m_quitTask = 0;
     bool m_savedForQuit = false;
     int m_saves = 0;

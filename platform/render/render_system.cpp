@@ -9,10 +9,8 @@ namespace platform {
 RenderSystem::RenderSystem(Engine& engine, std::shared_ptr<IRenderBackend> backend)
     : m_engine(engine), m_backend(std::move(backend)) {
     RenderSettings::Of(engine);  // made now, not in the middle of a frame's walk
-    m_token = m_engine.OnRender += [this] { RenderFrame(); };
+    m_render = m_engine.OnRender.Connect([this] { RenderFrame(); });
 }
-
-RenderSystem::~RenderSystem() { m_engine.OnRender -= m_token; }
 
 void RenderSystem::RenderFrame() {
     if (!m_backend) return;

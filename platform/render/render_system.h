@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/common/subscription.h"
 #include "platform/render/render_backend.h"
 #include "platform/signal/signal.h"
 
@@ -16,7 +17,6 @@ class Engine;
 class RenderSystem {
 public:
     RenderSystem(Engine& engine, std::shared_ptr<IRenderBackend> backend = nullptr);
-    ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
@@ -31,7 +31,7 @@ private:
     Engine& m_engine;
     std::shared_ptr<IRenderBackend> m_backend;
     CollectOptions m_options;
-    SignalToken m_token;
+    Subscription m_render;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// A multicast event: handlers are added and removed by token and run in the order
-// they were added. Raising is safe while handlers add or remove handlers: a
+// A multicast event: handlers are added and removed by token, or connected through
+// an owned platform::Subscription that removes them when it ends, and run in the
+// order they were added. Raising is safe while handlers add or remove handlers: a
 // handler added during a raise first runs on the next raise, and a removed one
 // does not run again.
 
@@ -9,6 +10,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/common/subscription.h"
 
 namespace platform {
 
@@ -29,16 +32,14 @@ public:
         return token;
     }
     SignalToken operator+=(Handler handler) { return Add(std::move(handler)); }
-
-    bool Remove(SignalToken token) {
-        for (auto it = m_slots->begin(); it != m_slots->end(); ++it) {
-            if (it->Token == token) {
-                m_slots->erase(it);
-                return true;
-            }
-        }
-        return false;
+    // Adds the handler for as long as the returned handle lives. The handle watches
+    // the slot list, so it may outlive the signal.
+    Subscription Connect(Handler handler) {
+        const SignalToken token = Add(std::move(handler));
+        return Subscription(std::weak_ptr<void>(m_slots), &EndSlot, token);
     }
+
+    bool Remove(SignalToken token) { return RemoveFrom(*m_slots, token); }
     bool operator-=(SignalToken token) { return Remove(token); }
 
     void Clear() { m_slots->clear(); }
@@ -63,6 +64,16 @@ private:
         SignalToken Token;
         std::shared_ptr<Handler> Fn;
     };
+    static bool RemoveFrom(std::vector<Slot>& slots, SignalToken token) {
+        for (auto it = slots.begin(); it != slots.end(); ++it) {
+            if (it->Token == token) {
+                slots.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    static void EndSlot(void* slots, uint64_t token) { RemoveFrom(*static_cast<std::vector<Slot>*>(slots), token); }
     static bool Contains(const std::vector<Slot>& slots, SignalToken token) {
         for (const Slot& s : slots)
             if (s.Token == token) return true;

@@ -11,10 +11,6 @@
 
 namespace core {
 
-User::~User() {
-    if (m_coinsSubscription) m_coinsSubscription->Dispose();
-}
-
 double User::CoinsCount() {
     auto coins = GetItem<CoinsCurrency>();
     return coins ? coins->Value() : 0.0;
@@ -25,7 +21,7 @@ void User::SetCoinsCount(double value) {
 }
 
 void User::OnDataSet() {
-    if (m_coinsSubscription) std::exchange(m_coinsSubscription, nullptr)->Dispose();
+    m_coinsSubscription.Reset();
     UserModel& record = Data();
     record.Levels.EnsureDefaults();
     // Read numbers in ranges the level flow can add to.

@@ -9,6 +9,7 @@
 
 #include "core/modules/user/user_model.h"
 #include "core/storage/data_model.h"
+#include "platform/common/subscription.h"
 #include "platform/di/initializable.h"
 #include "platform/prefs/i_preferences.h"
 #include "platform/signal/signal.h"
@@ -18,7 +19,6 @@ namespace core {
 class User final : public TypedDataModel<UserModel> {
 public:
     using TypedDataModel::TypedDataModel;
-    ~User() override;
 
     std::string FullName() const override { return "Modules.Core.Modules.Scripts.Model.User.User"; }
 
@@ -85,7 +85,7 @@ protected:
 
 private:
     platform::rx::ReactiveProperty<double> m_coinsCountReactive{0.0};
-    platform::DisposablePtr m_coinsSubscription;
+    platform::Subscription m_coinsSubscription;
 };
 
 // Moves the level progress of an older flat save into the current bundle, once per

@@ -18,10 +18,6 @@ LevelsData& LevelsData::operator=(const LevelsData& other) {
     return *this;
 }
 
-LevelsData::~LevelsData() {
-    for (auto& s : m_subscriptions) s->Dispose();
-}
-
 void LevelsData::EnsureDefaults() {
     if (!BundlesProgress.count(DefaultBundle))
         BundlesProgress.emplace(DefaultBundle, LevelsBundleProgressData(DefaultBundle));
@@ -76,7 +72,7 @@ float UserModel::GetBonusMultiplier() const {
 }
 
 void UserModel::StopBonusTimer() {
-    if (m_bonusTimer) std::exchange(m_bonusTimer, nullptr)->Dispose();
+    m_bonusTimer.Reset();
 }
 
 void UserModel::RefreshBonusTime() {

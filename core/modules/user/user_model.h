@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/modules/user/items.h"
-#include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/rx/reactive_property.h"
 
 namespace core {
@@ -45,7 +45,6 @@ public:
     LevelsData();
     LevelsData(const LevelsData& other);
     LevelsData& operator=(const LevelsData& other);
-    ~LevelsData();
 
     std::map<std::string, LevelsBundleProgressData> BundlesProgress;
     platform::rx::ReactiveProperty<std::string> CurrentLevelsBundle{std::string(DefaultBundle)};
@@ -74,7 +73,7 @@ public:
     }
 
 private:
-    std::vector<platform::DisposablePtr> m_subscriptions;
+    std::vector<platform::Subscription> m_subscriptions;
 };
 
 struct TimeBonus {
@@ -147,10 +146,9 @@ public:
     UserModel() = default;
     UserModel(const UserModel&) = delete;
     UserModel& operator=(const UserModel&) = delete;
-    ~UserModel() { StopBonusTimer(); }
 
 private:
-    platform::DisposablePtr m_bonusTimer;
+    platform::Subscription m_bonusTimer;
 };
 
 }  // namespace core

@@ -118,17 +118,17 @@ void TransactPanel::PlayOpenAnimAndHide() {
         PlayAnimAndClose(*this);
         return;
     }
-    if (m_playOnCloseToken) return;  // already waiting for the closing to end
-    m_playOnCloseToken = EventCloseAnimationFinished += [this](TransactPanel& panel) { PlayAnimAndClose(panel); };
+    if (m_playOnClose) return;  // already waiting for the closing to end
+    m_playOnClose = EventCloseAnimationFinished.Connect([this](TransactPanel& panel) { PlayAnimAndClose(panel); });
 }
 
 void TransactPanel::PlayAnimAndClose(TransactPanel&) {
-    if (m_playOnCloseToken) EventCloseAnimationFinished -= std::exchange(m_playOnCloseToken, 0);
-    if (!m_hideOnOpenToken) {
-        m_hideOnOpenToken = EventOpenAnimationFinished += [this](TransactPanel&) {
-            EventOpenAnimationFinished -= std::exchange(m_hideOnOpenToken, 0);
+    m_playOnClose.Reset();
+    if (!m_hideOnOpen) {
+        m_hideOnOpen = EventOpenAnimationFinished.Connect([this](TransactPanel&) {
+            m_hideOnOpen.Reset();
             if (UIManager* manager = GetUIManager()) manager->HidePanel<TransactPanel>();
-        };
+        });
     }
     UpdatePanel(std::make_shared<TransactData>(true, false));
 }

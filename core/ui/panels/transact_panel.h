@@ -11,6 +11,7 @@
 #include "core/ui/ui_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
+#include "platform/common/subscription.h"
 #include "platform/signal/signal.h"
 
 namespace core {
@@ -75,8 +76,8 @@ private:
 
     bool m_isShow = false;
     bool m_inAnimatorEvent = false;
-    platform::SignalToken m_playOnCloseToken = 0;
-    platform::SignalToken m_hideOnOpenToken = 0;
+    platform::Subscription m_playOnClose;
+    platform::Subscription m_hideOnOpen;
     platform::Handle<platform::GameObject> m_eventObject;
     platform::SignalToken m_openEventToken = 0;
     platform::SignalToken m_closeEventToken = 0;

@@ -22,13 +22,13 @@ void UIScreenSafeArea::Awake() {
 }
 
 void UIScreenSafeArea::OnEnable() {
-    m_resolution = DeviceChange::OnResolutionChange += [this](glm::vec2) { ResizeSafeArea(); };
-    m_orientation = DeviceChange::OnOrientationChange += [this](DeviceOrientation) { ResizeSafeArea(); };
+    m_resolution = DeviceChange::OnResolutionChange.Connect([this](glm::vec2) { ResizeSafeArea(); });
+    m_orientation = DeviceChange::OnOrientationChange.Connect([this](DeviceOrientation) { ResizeSafeArea(); });
 }
 
 void UIScreenSafeArea::OnDisable() {
-    DeviceChange::OnResolutionChange -= m_resolution;
-    DeviceChange::OnOrientationChange -= m_orientation;
+    m_resolution.Reset();
+    m_orientation.Reset();
 }
 
 void UIScreenSafeArea::ResizeSafeArea() {

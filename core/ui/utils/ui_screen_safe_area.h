@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/common/subscription.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/rect.h"
 #include "platform/ui/canvas_scaler.h"
@@ -37,8 +38,8 @@ protected:
     void OnDisable() override;
 
 private:
-    platform::SignalToken m_resolution = 0;
-    platform::SignalToken m_orientation = 0;
+    platform::Subscription m_resolution;
+    platform::Subscription m_orientation;
 };
 
 }  // namespace core::ui

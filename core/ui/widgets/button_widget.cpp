@@ -5,11 +5,7 @@
 namespace core {
 
 void ButtonWidget::Awake() {
-    if (platform::ui::Button* button = m_button.Get()) m_clickToken = button->OnClick += [this] { OnClick(); };
-}
-
-void ButtonWidget::OnDestroy() {
-    if (platform::ui::Button* button = m_button.Get()) button->OnClick -= std::exchange(m_clickToken, 0);
+    if (platform::ui::Button* button = m_button.Get()) m_click = button->OnClick.Connect([this] { OnClick(); });
 }
 
 void ButtonWidget::OnClick() {

@@ -7,6 +7,7 @@
 
 #include "core/ui/widgets/ui_animated_widget.h"
 #include "platform/anim/animator.h"
+#include "platform/common/subscription.h"
 #include "platform/signal/signal.h"
 #include "platform/ui/button.h"
 
@@ -35,11 +36,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     virtual void OnClick();
 
 private:
-    platform::SignalToken m_clickToken = 0;
+    platform::Subscription m_click;
 };
 
 }  // namespace core

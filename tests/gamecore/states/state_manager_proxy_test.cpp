@@ -68,6 +68,28 @@ TEST(StateManagerProxyTest, SubscribersAreCalledForTheirStateTypeAndItsSubclasse
     EXPECT_EQ(calls, (std::vector<std::string>{"menu", "game menu"}));
 }
 
+TEST(StateManagerProxyTest, ConnectedSubscribersEndWithTheirHandleUnderTheirKey) {
+    std::vector<std::string> calls;
+    platform::Subscription outlives;
+    {
+        StateManagerProxy hub;
+        auto& enter = hub.StateEnterSubscribers();
+        auto menu = std::make_shared<GameMenuState>();
+        {
+            platform::Subscription typed =
+                enter.Connect<MenuState>([&](BaseGameState&) { calls.push_back("menu"); });
+            platform::Subscription every = enter.Connect([&](BaseGameState&) { calls.push_back("any"); });
+            hub.OnStateEnter(*menu);
+            every.Reset();
+            hub.OnStateEnter(*menu);
+        }
+        hub.OnStateEnter(*menu);
+        EXPECT_EQ(calls, (std::vector<std::string>{"menu", "any", "menu"}));
+        outlives = hub.StateExitSubscribers().Connect<MenuState>([](BaseGameState&) {});
+    }
+    outlives.Reset();  // the hub is gone: nothing to end
+}
+
 TEST(StateManagerProxyTest, AHandlerMaySubscribeWhileTheEventRuns) {
     StateManagerProxy hub;
     int late = 0;
