@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "gamecore/loader/level_ref.h"
-#include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ public:
     virtual void OnPlayerDismissAdditionalPencils() = 0;
     // Each HUD record of the level's colouring phase goes to onRecord until the returned
     // subscription is disposed; null when the level has no colouring.
-    virtual platform::DisposablePtr FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) = 0;
+    virtual platform::Subscription FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) = 0;
 };
 
 using LevelControlsRef = gamecore::LevelRef<ILevelControls>;

@@ -9,19 +9,15 @@ void LevelBanner::Construct(platform::di::Container& container) { m_ads = contai
 
 void LevelBanner::Show() {
     if (!m_ads || m_ads->DisplayBanner()) return;
-    m_subscribed = true;
-    m_token = m_ads->EventBannerLoaded += [this] {
-        if (!m_subscribed) return;
-        m_subscribed = false;
-        // Removing ourselves from inside the event is allowed by the signal.
-        m_ads->EventBannerLoaded -= m_token;
+    m_waiting = m_ads->EventBannerLoaded.Connect([this] {
+        // Ending ourselves from inside the event is allowed by the signal.
+        m_waiting.Reset();
         m_ads->DisplayBanner();
-    };
+    });
 }
 
 void LevelBanner::Unsubscribe() {
-    if (m_ads && m_subscribed) m_ads->EventBannerLoaded -= m_token;
-    m_subscribed = false;
+    m_waiting.Reset();
 }
 
 void LevelBanner::Hide() {

@@ -1,9 +1,9 @@
 #pragma once
 // The banner of a level: shown when the level's squad is placed, or, when none is loaded
 // then, as soon as one loads; hidden when the level ends. Waiting for a banner is the one
-// subscription it holds (to IAds::EventBannerLoaded), ended by Unsubscribe.
+// subscription it holds (to IAds::EventBannerLoaded), ended by Unsubscribe or with it.
 
-#include "platform/signal/signal.h"
+#include "platform/common/subscription.h"
 
 namespace core {
 class IAds;
@@ -28,12 +28,11 @@ public:
     void Unsubscribe();
     void Hide();
 
-    bool IsWaiting() const { return m_subscribed; }
+    bool IsWaiting() const { return m_waiting.IsActive(); }
 
 private:
     core::IAds* m_ads = nullptr;
-    platform::SignalToken m_token{};
-    bool m_subscribed = false;
+    platform::Subscription m_waiting;
 };
 
 }  // namespace game

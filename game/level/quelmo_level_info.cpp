@@ -157,8 +157,7 @@ void QuelmoLevelInfo::OnStartKeysChanged(int level) {
 
 void QuelmoLevelInfo::EndSubscriptions() {
     m_banner.Unsubscribe();
-    if (m_subscriber) m_subscriber->Dispose();
-    m_subscriber.reset();
+    m_subscriber.Reset();
 }
 
 void QuelmoLevelInfo::OnDestroy() { EndSubscriptions(); }
@@ -346,13 +345,10 @@ void QuelmoLevelInfo::SetPencilCase(PencilCaseItem* pencilCase) { m_pencilCase =
 
 ColoringManager* QuelmoLevelInfo::GetColoringManager() const { return m_coloringManager.Get(); }
 
-platform::DisposablePtr QuelmoLevelInfo::FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) {
+platform::Subscription QuelmoLevelInfo::FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) {
     ColoringManager* manager = m_coloringManager.Get();
-    if (!manager || !onRecord) return nullptr;
-    const platform::SignalToken token = manager->EventHudUpdated += std::move(onRecord);
-    return platform::MakeDisposable([followed = m_coloringManager, token] {
-        if (ColoringManager* coloring = followed.Get()) coloring->EventHudUpdated -= token;
-    });
+    if (!manager || !onRecord) return {};
+    return manager->EventHudUpdated.Connect(std::move(onRecord));
 }
 
 void QuelmoLevelInfo::ReleaseColoring() {

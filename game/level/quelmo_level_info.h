@@ -25,7 +25,7 @@
 #include "game/player/pencils_host.h"
 #include "gamecore/loader/i_level_handover.h"
 #include "gamecore/loader/level_info.h"
-#include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 
@@ -109,7 +109,7 @@ public:
     void SetPause(bool pause) override;
     void OnPlayerGetAdditionalPencils() override;
     void OnPlayerDismissAdditionalPencils() override;
-    platform::DisposablePtr FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) override;
+    platform::Subscription FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) override;
 
     // Called once by the finish trigger.
     void OnFinished();
@@ -175,7 +175,7 @@ private:
     LevelPanelsPresenter m_panels;
     LevelBanner m_banner;
 
-    platform::DisposablePtr m_subscriber;
+    platform::Subscription m_subscriber;
     int m_startPencilsCount = 0;
     std::vector<platform::Ref<pencil::Pencil>> m_scenePencils;
     std::vector<platform::Ref<LevelItem>> m_levelItems;

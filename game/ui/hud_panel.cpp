@@ -100,8 +100,7 @@ void HudPanel::FollowColoring() {
 }
 
 void HudPanel::StopFollowingColoring() {
-    if (m_coloringHud) m_coloringHud->Dispose();
-    m_coloringHud.reset();
+    m_coloringHud.Reset();
 }
 
 void HudPanel::OnColoringHud(const HudPanelData& record) {

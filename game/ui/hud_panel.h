@@ -11,7 +11,7 @@
 #include "core/ui/ui_panel.h"
 #include "game/ui/level_panel_data.h"
 #include "platform/anim/animation_curve.h"
-#include "platform/common/disposable.h"
+#include "platform/common/subscription.h"
 #include "platform/engine/ref.h"
 
 namespace platform {
@@ -69,7 +69,7 @@ private:
     GameDataModel* m_gameData = nullptr;
     CommonGameConfig* m_commonConfig = nullptr;
     LevelControlsRef m_levelInfo;
-    platform::DisposablePtr m_coloringHud;
+    platform::Subscription m_coloringHud;
 };
 
 }  // namespace game
