@@ -10,7 +10,7 @@
 #include "app/game_app.h"
 #include "core/modules/user/user.h"
 #include "game/progress/game_data_model.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

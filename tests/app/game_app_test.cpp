@@ -11,7 +11,7 @@
 #include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/modules/user/user.h"
 #include "gamecore/module/game_core_module.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/main_module.h"
 #include "core/modules/modules_controller.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/utils/saved_counts.h"
 #include "game/progress/game_data_model.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/utils/saved_counts.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
+#include "tests/support/memory_preferences.h"
 
 namespace core {
 namespace {

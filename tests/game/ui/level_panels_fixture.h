@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "core/addressables/assets_provider.h"
-#include "core/contracts/analytics_event.h"
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_analytics.h"
 #include "core/modules/user/user.h"
@@ -33,82 +32,15 @@
 #include "platform/engine/engine.h"
 #include "platform/l10n/localization.h"
 #include "platform/ui/button.h"
-#include "support/memory_preferences.h"
-#include "support/recording_audio.h"
+#include "tests/support/core/fake_ads.h"
+#include "tests/support/core/recording_analytics.h"
+#include "tests/support/core/recording_audio.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game::panels_test {
 
-// Each rewarded-video request, with its callbacks, for the test to answer.
-class FakeAds final : public core::IAds {
-public:
-    struct Request {
-        Callback Closed, Finished, Canceled;
-        ErrorCallback Error;
-        std::string Placement, CooldownId;
-    };
-    bool IsSkipRewardedVideo() const override { return false; }
-    void SetIsSkipRewardedVideo(bool) override {}
-    bool IsRewardedVideoAvailable() const override { return true; }
-    bool IsSkipInterstitial() const override { return false; }
-    void SetIsSkipInterstitial(bool) override {}
-    bool IsInterstitialAvailable() const override { return true; }
-    bool IsBannerLoaded() const override { return false; }
-    void TryShowRewardedVideo(Callback onClosed, Callback onFinishedSuccess, Callback onCanceled, ErrorCallback onError,
-                              const std::string& placement, const std::string& cooldownId) override {
-        Requests.push_back({std::move(onClosed), std::move(onFinishedSuccess), std::move(onCanceled), std::move(onError),
-                            placement, cooldownId});
-    }
-    bool ShowInterstitial(Callback, ErrorCallback, const std::string&, const std::string&) override { return false; }
-    bool DisplayBanner() override { return false; }
-    void HideBanner() override {}
-    void ClearCooldown(const std::string&) override {}
-    void ClearCooldowns(core::AdType) override {}
-    void StopCooldown(const std::string&) override {}
-    void StopCooldowns(core::AdType) override {}
-    bool IsCooldownCompleted(const std::string&) override { return true; }
-    void OnShareAdsDataValueSet(core::AnalyticsStatus) override {}
-
-    // The ends of the last request, in the order the ads contract reports them.
-    void Reward() {
-        Requests.back().Finished();
-        Requests.back().Closed();
-    }
-    void Cancel() {
-        Requests.back().Closed();
-        Requests.back().Canceled();
-    }
-    void Fail() { Requests.back().Error("-1"); }
-
-    std::vector<Request> Requests;
-};
-
-class RecordingAnalytics final : public core::IAnalytics {
-public:
-    struct Sent {
-        core::AnalyticsEvent Event;
-        core::AnalyticsType Type;
-        bool DefaultParams;
-    };
-    std::vector<Filler>& ParametersFiller() override { return m_fillers; }
-    void CustomEvent(const std::string& name, const core::AnalyticsParameters*, core::AnalyticsType type,
-                     bool defaults) override {
-        Events.push_back({core::AnalyticsEvent(name), type, defaults});
-    }
-    void CustomEvent(const core::AnalyticsEvent& event, core::AnalyticsType type, bool defaults) override {
-        Events.push_back({event, type, defaults});
-    }
-    void OnShareAnalyticsDataValueSet(core::AnalyticsStatus) override {}
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& sent : Events) texts.push_back(sent.Event.ToString());
-        return texts;
-    }
-    std::vector<Sent> Events;
-
-private:
-    std::vector<Filler> m_fillers;
-};
-
+using FakeAds = ::test::FakeAds;
+using RecordingAnalytics = ::test::RecordingAnalytics;
 using FakeAudio = ::test::RecordingAudio;
 
 // The first object of that name in the tree (inactive ones included).

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/installers/config_assets.h"
-#include "gamecore/game_core_fixture.h"
 #include "gamecore/module/debug_game.h"
 #include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
+#include "tests/gamecore/game_core_fixture.h"
 
 namespace gamecore::test {
 namespace {

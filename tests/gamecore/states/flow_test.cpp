@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "gamecore/game_core_fixture.h"
 #include "gamecore/states/game_states.h"
 #include "platform/log/log.h"
+#include "tests/gamecore/game_core_fixture.h"
 
 namespace gamecore::test {
 namespace {

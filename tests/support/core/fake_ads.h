@@ -1,0 +1,48 @@
+#pragma once
+// An ads service for tests: every rewarded-video request is kept with its callbacks for
+// the test to answer; interstitials and banners never show, cooldowns are always over.
+
+#include <string>
+#include <vector>
+
+#include "core/contracts/analytics_status.h"
+#include "core/contracts/i_ads.h"
+
+namespace test {
+
+class FakeAds final : public core::IAds {
+public:
+    struct Request {
+        Callback Closed, Finished, Canceled;
+        ErrorCallback Error;
+        std::string Placement, CooldownId;
+    };
+
+    bool IsSkipRewardedVideo() const override { return false; }
+    void SetIsSkipRewardedVideo(bool) override {}
+    bool IsRewardedVideoAvailable() const override { return true; }
+    bool IsSkipInterstitial() const override { return false; }
+    void SetIsSkipInterstitial(bool) override {}
+    bool IsInterstitialAvailable() const override { return true; }
+    bool IsBannerLoaded() const override { return false; }
+    void TryShowRewardedVideo(Callback onClosed, Callback onFinishedSuccess, Callback onCanceled, ErrorCallback onError,
+                              const std::string& placement, const std::string& cooldownId) override;
+    bool ShowInterstitial(Callback, ErrorCallback, const std::string&, const std::string&) override { return false; }
+    bool DisplayBanner() override { return false; }
+    void HideBanner() override {}
+    void ClearCooldown(const std::string&) override {}
+    void ClearCooldowns(core::AdType) override {}
+    void StopCooldown(const std::string&) override {}
+    void StopCooldowns(core::AdType) override {}
+    bool IsCooldownCompleted(const std::string&) override { return true; }
+    void OnShareAdsDataValueSet(core::AnalyticsStatus) override {}
+
+    // The ends of the last request, in the order the ads contract reports them.
+    void Reward();
+    void Cancel();
+    void Fail();
+
+    std::vector<Request> Requests;
+};
+
+}  // namespace test
