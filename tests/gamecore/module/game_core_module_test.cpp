@@ -81,5 +81,22 @@ TEST_F(GameCoreModuleTest, TheDebugSwitchRegistersTheOptionsWhenLoadingIsLeft) {
     EXPECT_EQ(panel.Find("Game", "CompleteLevel"), nullptr);
 }
 
+// The debug panel's probe event reaches every service the broadcast holds.
+TEST_F(GameCoreModuleTest, TheDebugTestEventGoesToAllDestinations) {
+    m_config->m_srdebuggerEnabled = true;
+    auto& panel = platform::debug::DebugOptions::Instance();
+    panel.Clear();
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    Step();
+    m_analytics.Events.clear();
+    ASSERT_TRUE(panel.Invoke("Analytics", "TestEvent"));
+    ASSERT_EQ(m_analytics.Events.size(), 1u);
+    EXPECT_EQ(m_analytics.Events[0].Event.ToString(), "test_event ()");
+    EXPECT_EQ(m_analytics.Events[0].Type, core::AnalyticsType::All);
+    EXPECT_TRUE(m_analytics.Events[0].DefaultParams);
+    DestroyModule();
+}
+
 }  // namespace
 }  // namespace gamecore::test
