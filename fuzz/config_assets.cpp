@@ -25,7 +25,7 @@
 #include "gamecore/levels/remote_levels.h"
 #include "gamecore/config/game_core_config.h"
 #include "platform/di/container.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 // The headers above register every asset, installer and validator "$type" the game's
 // resources name (a static library drops registrations nothing includes).

@@ -14,7 +14,7 @@
 #include "game/progress/game_data_model.h"
 #include "game/progress/temporary_reward.h"
 #include "platform/di/container.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "gamecore/levels/remote_levels.h"
 #include "platform/di/container.h"
 #include "platform/engine/engine.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace fuzz {
 

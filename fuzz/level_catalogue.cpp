@@ -17,7 +17,7 @@
 #include "platform/di/container.h"
 #include "platform/engine/engine.h"
 #include "platform/resources/content_directory.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace {
 

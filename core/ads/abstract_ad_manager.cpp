@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/analytics/analytics_router.h"
 #include "platform/log/log.h"
 #include "platform/rx/rx.h"
 
@@ -126,7 +127,7 @@ void AbstractAdManager::RestartCurrentCooldown() {
 void AbstractAdManager::SendEvent(const std::string& eventName, const std::string& placement) {
     AnalyticsEvent event(eventName);
     if (!placement.empty()) event.AddParameter("placement", placement);
-    m_analytics.CustomEvent(event, AnalyticsType::Amplitude, true);
+    AnalyticsRouter::Send(m_analytics, event);
 }
 
 void AbstractAdManager::OnAdFailedEvent(const std::string& eventName, const std::string& errorCode,
@@ -134,7 +135,7 @@ void AbstractAdManager::OnAdFailedEvent(const std::string& eventName, const std:
     AnalyticsEvent event(eventName);
     event.AddParameter("fail_reason", errorCode);
     if (!placement.empty()) event.AddParameter("placement", placement);
-    m_analytics.CustomEvent(event, AnalyticsType::Amplitude, true);
+    AnalyticsRouter::Send(m_analytics, event);
 }
 
 // ---- rewarded videos

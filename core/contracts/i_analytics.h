@@ -10,7 +10,10 @@
 
 namespace core {
 
-// Destination flags of an event.
+// Destination flags of an event, one bit per analytics service; which events go where is
+// AnalyticsRouter's table (core/analytics). Two values read oddly and are kept as the
+// services' sinks know them: Default is no mix but the product-analytics bit alone, and
+// All leaves the social platform out, which takes only events sent to its own bit.
 enum class AnalyticsType : int {
     Facebook = 1,
     Firebase = 4,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics_router.h"
 #include "core/contracts/analytics_event.h"
 #include "core/contracts/i_analytics.h"
 #include "core/utils/saved_counts.h"
@@ -84,7 +85,7 @@ void KeyLevelItem::Collect() {
                         .AddParameter("currency_type", "free")
                         .AddParameter("coins_minus", 0)
                         .AddParameter("placement", "level");
-                    m_analytics->CustomEvent(event, core::AnalyticsType::Amplitude, true);
+                    core::AnalyticsRouter::Send(*m_analytics, event);
                 }
             }
         }

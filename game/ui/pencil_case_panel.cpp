@@ -1,5 +1,6 @@
 #include "game/ui/pencil_case_panel.h"
 
+#include "core/analytics/analytics_router.h"
 #include "core/contracts/analytics_event.h"
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_analytics.h"
@@ -39,7 +40,7 @@ void PencilCasePanel::SendEvent(const char* eventName) {
     if (!m_analytics) return;
     core::AnalyticsEvent event(eventName);
     event.AddParameter("popup_name", kPlacement);
-    m_analytics->CustomEvent(event, core::AnalyticsType::Amplitude, true);
+    core::AnalyticsRouter::Send(*m_analytics, event);
 }
 
 void PencilCasePanel::OnVideoButtonClick() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/analytics/analytics_router.h"
 #include "core/contracts/analytics_event.h"
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_analytics.h"
@@ -166,7 +167,7 @@ void UpgradeParamButton::SendUpgradeEvent(int levelBefore, bool rewarded, int co
         .AddParameter("upgrade_level", levelBefore + 2)
         .AddParameter("is_rewarded", core::AnalyticsValue(rewarded))
         .AddParameter("coins_minus", coins);
-    m_analytics->CustomEvent(event, core::AnalyticsType::Amplitude, true);
+    core::AnalyticsRouter::Send(*m_analytics, event);
 }
 
 }  // namespace game

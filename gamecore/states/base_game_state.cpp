@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/analytics/analytics_router.h"
 #include "platform/log/log.h"
 
 namespace gamecore {
@@ -82,7 +83,7 @@ int BaseGameState::GetInteger(const char* name) const {
 }
 
 void BaseGameState::SendEvent(const core::AnalyticsEvent& event) {
-    if (m_analytics) m_analytics->CustomEvent(event, core::AnalyticsType::Default, true);
+    if (m_analytics) core::AnalyticsRouter::Send(*m_analytics, event);
 }
 
 }  // namespace gamecore

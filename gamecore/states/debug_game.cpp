@@ -1,5 +1,6 @@
 #include "gamecore/states/debug_game.h"
 
+#include "core/analytics/analytics_router.h"
 #include "core/ui/ui_manager.h"
 #include "core/utils/saved_counts.h"
 #include "platform/assets/asset_store.h"
@@ -71,7 +72,7 @@ std::vector<DebugOption> DebugGame::GetDebugOptions() {
     }
     if (m_analytics) {
         options.push_back(DebugOptions::Action("Analytics", "TestEvent", [this] {
-            m_analytics->CustomEvent(core::AnalyticsEvent("test_event"), core::AnalyticsType::All, true);
+            core::AnalyticsRouter::Send(*m_analytics, core::AnalyticsEvent("test_event"));
         }));
     }
     options.push_back(Value(

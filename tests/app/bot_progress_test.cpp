@@ -10,7 +10,7 @@
 #include "app/game_app.h"
 #include "core/modules/user/user.h"
 #include "game/progress/game_data_model.h"
-#include "support/temp_dir.h"
+#include "tests/app/game_start_fixture.h"
 
 namespace {
 
@@ -23,18 +23,17 @@ struct Snapshot {
     int LastUnlockPictureId = -1;
 };
 
-Snapshot PlayOneLevel(const test::TempDir& data) {
-    app::GameOptions options;
-    options.DataDirectory = data.Path();
+using BotProgress = test::GameStartFixture;
+
+// One run of the game on those options, the bot playing one level.
+Snapshot PlayOneLevel(const app::GameOptions& options) {
     app::GameApp game(options);
-    app::BotOptions botOptions;
-    botOptions.Levels = 1;
-    app::Bot bot(game, botOptions);
-    EXPECT_TRUE(bot.Run(nullptr));
+    std::vector<app::BotLevelResult> results;
+    EXPECT_TRUE(BotProgress::PlayLevels(game, 1, results));
     Snapshot s;
-    if (bot.Results().size() != 1) return s;
-    s.LevelNumber = bot.Results()[0].LevelNumber;
-    s.Won = bot.Results()[0].Won;
+    if (results.size() != 1) return s;
+    s.LevelNumber = results[0].LevelNumber;
+    s.Won = results[0].Won;
     const game::GameData& gameData = game.Project().Container().Resolve<game::GameDataModel>().Data();
     EXPECT_TRUE(gameData.Progress.has_value());
     if (gameData.Progress) {
@@ -49,10 +48,9 @@ Snapshot PlayOneLevel(const test::TempDir& data) {
     return s;
 }
 
-TEST(BotProgress, ColouringProgressCarriesOverBetweenRuns) {
-    test::TempDir data;
+TEST_F(BotProgress, ColouringProgressCarriesOverBetweenRuns) {
     std::vector<Snapshot> runs;
-    for (int i = 0; i < 4; ++i) runs.push_back(PlayOneLevel(data));
+    for (int i = 0; i < 4; ++i) runs.push_back(PlayOneLevel(Options()));
 
     // The first level colours part of the first picture and leaves the rest for later.
     ASSERT_TRUE(runs[0].Won);

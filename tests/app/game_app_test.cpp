@@ -11,7 +11,7 @@
 #include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
-#include "support/temp_dir.h"
+#include "tests/app/game_start_fixture.h"
 
 namespace {
 
@@ -42,26 +42,7 @@ public:
 const core::AutoBindDataModels::Registration<SettingsModel> kSettingsAutoBind;
 const core::AutoBindDataModels::Registration<ProgressModel> kProgressAutoBind;
 
-class GameAppTest : public ::testing::Test {
-protected:
-    // Runs start-up to its end; returns the frames it took.
-    int RunStartup(app::GameApp& game, int limit = 600) {
-        EXPECT_TRUE(game.Start());
-        int frames = 0;
-        while (!game.IsStartupFinished() && frames < limit) {
-            game.Step();
-            ++frames;
-        }
-        EXPECT_TRUE(game.IsStartupFinished());
-        return frames;
-    }
-    app::GameOptions Options() {
-        app::GameOptions options;
-        options.DataDirectory = m_data.Path();
-        return options;
-    }
-    test::TempDir m_data;
-};
+using GameAppTest = test::GameStartFixture;
 
 TEST_F(GameAppTest, FirstRunSavesDefaultsAndTheSecondLoadsThem) {
     {

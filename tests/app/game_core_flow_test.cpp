@@ -9,20 +9,17 @@
 #include "core/modules/user/user.h"
 #include "gamecore/module/game_core_module.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
+#include "tests/app/game_start_fixture.h"
 
 namespace {
 
-TEST(GameCoreFlowTest, TheHeadlessGamePlaysTwoLevelsAndTheNextRunReadsTheProgress) {
-    test::TempDir data;
-    app::GameOptions options;
-    options.DataDirectory = data.Path();
+using GameCoreFlowTest = test::GameStartFixture;
+
+TEST_F(GameCoreFlowTest, TheHeadlessGamePlaysTwoLevelsAndTheNextRunReadsTheProgress) {
     platform::ScopedLogCapture capture;
     {
-        app::GameApp game(options);
-        ASSERT_TRUE(game.Start());
-        for (int i = 0; i < 600 && !game.IsStartupFinished(); ++i) game.Step();
-        ASSERT_TRUE(game.IsStartupFinished());
+        app::GameApp game(Options());
+        ASSERT_TRUE(RunStartup(game));
         auto& modules = game.Project().Container().Resolve<core::ModulesController>();
         ASSERT_NE(dynamic_cast<gamecore::GameCoreModule*>(modules.Container().TryGetModule("GameCoreModule")), nullptr);
         app::Bot player(game, {});
@@ -32,9 +29,8 @@ TEST(GameCoreFlowTest, TheHeadlessGamePlaysTwoLevelsAndTheNextRunReadsTheProgres
         }
         EXPECT_EQ(game.LevelIndex(), 2);
     }
-    app::GameApp game(options);
-    ASSERT_TRUE(game.Start());
-    for (int i = 0; i < 600 && !game.IsStartupFinished(); ++i) game.Step();
+    app::GameApp game(Options());
+    ASSERT_TRUE(RunStartup(game));
     auto& user = game.Project().Container().Resolve<core::User>();
     EXPECT_FALSE(user.JustCreate());
     auto& progress = user.Data().Levels.Current();

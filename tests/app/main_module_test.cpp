@@ -5,19 +5,16 @@
 #include "app/main_module.h"
 #include "core/modules/modules_controller.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
+#include "tests/app/game_start_fixture.h"
 
 namespace {
 
-TEST(MainModuleTest, StartUpLoadsTheMainModuleAndShowsItOnce) {
-    test::TempDir data;
-    app::GameOptions options;
-    options.DataDirectory = data.Path();
+using MainModuleTest = test::GameStartFixture;
+
+TEST_F(MainModuleTest, StartUpLoadsTheMainModuleAndShowsItOnce) {
     platform::ScopedLogCapture capture;
-    app::GameApp game(options);
-    ASSERT_TRUE(game.Start());
-    for (int i = 0; i < 600 && !game.IsStartupFinished(); ++i) game.Step();
-    ASSERT_TRUE(game.IsStartupFinished());
+    app::GameApp game(Options());
+    ASSERT_TRUE(RunStartup(game));
 
     auto& modules = game.Project().Container().Resolve<core::ModulesController>();
     auto* main = dynamic_cast<app::MainModule*>(modules.Container().TryGetModule("MainModule"));

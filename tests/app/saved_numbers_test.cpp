@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +15,13 @@
 #include "core/utils/saved_counts.h"
 #include "game/progress/game_data_model.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
+#include "tests/app/game_start_fixture.h"
 
 namespace {
 
-TEST(SavedNumbers, CountsAtTheIntLimitAreClampedAndTheGamePlaysOn) {
-    test::TempDir data;
+using SavedNumbers = test::GameStartFixture;
+
+TEST_F(SavedNumbers, CountsAtTheIntLimitAreClampedAndTheGamePlaysOn) {
     const nlohmann::json user = {
         {"LevelsData",
          {{"BundlesProgress",
@@ -38,23 +40,19 @@ TEST(SavedNumbers, CountsAtTheIntLimitAreClampedAndTheGamePlaysOn) {
                                      {"ColoringChanceLevel", INT_MAX}};
     const nlohmann::json prefs = {{"Modules.Core.Modules.Scripts.Model.User.User", user.dump(2)},
                                   {"Modules.Core.Modules.Scripts.Model.GameData.GameDataModel", gameData.dump(2)}};
-    data.Write("prefs.json", prefs.dump(2));
+    m_data.Write("prefs.json", prefs.dump(2));
 
     platform::ScopedLogCapture capture;
-    app::GameOptions options;
-    options.DataDirectory = data.Path();
-    app::GameApp game(options);
-    app::BotOptions botOptions;
-    botOptions.Levels = 1;
-    app::Bot bot(game, botOptions);
-    ASSERT_TRUE(bot.Run(nullptr));
-    ASSERT_EQ(bot.Results().size(), 1u);
-    ASSERT_TRUE(bot.Results()[0].Won) << "the win is where the level index grows";
+    app::GameApp game(Options());
+    std::vector<app::BotLevelResult> results;
+    ASSERT_TRUE(PlayLevels(game, 1, results));
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].Won) << "the win is where the level index grows";
 
     constexpr int kMax = core::SavedCounts::Max;
     const auto& progress = game.Project().Container().Resolve<core::User>().Data().Levels.Current();
     EXPECT_EQ(progress.CurrentLevelIndex.Value(), kMax) << "a win saturates the level index";
-    EXPECT_EQ(bot.Results()[0].LevelNumber, kMax + 1);
+    EXPECT_EQ(results[0].LevelNumber, kMax + 1);
     EXPECT_EQ(progress.AttemptsLevelIndex, kMax);
     EXPECT_EQ(progress.AttemptsCount, kMax) << "the attempt at the start saturates";
     const game::GameData& record = game.Project().Container().Resolve<game::GameDataModel>().Data();

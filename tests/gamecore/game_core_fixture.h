@@ -21,7 +21,8 @@
 #include "platform/di/signal_bus_installer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "support/memory_preferences.h"
+#include "tests/support/core/recording_analytics.h"
+#include "tests/support/memory_preferences.h"
 
 namespace gamecore::test {
 
@@ -47,45 +48,7 @@ public:
     }
 };
 
-class RecordingAnalytics final : public core::IAnalytics {
-public:
-    struct Sent {
-        std::string Name;
-        core::AnalyticsParameters Parameters;
-    };
-    std::vector<Filler>& ParametersFiller() override { return m_fillers; }
-    void CustomEvent(const std::string& name, const core::AnalyticsParameters* parameters, core::AnalyticsType,
-                     bool) override {
-        Events.push_back({name, parameters ? *parameters : core::AnalyticsParameters{}});
-    }
-    void CustomEvent(const core::AnalyticsEvent& event, core::AnalyticsType, bool) override {
-        Sent sent{event.Name(), {}};
-        for (const auto& [name, value] : event.Parameters()) sent.Parameters[name] = value;
-        Events.push_back(std::move(sent));
-    }
-    void OnShareAnalyticsDataValueSet(core::AnalyticsStatus) override {}
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : Events) names.push_back(e.Name);
-        return names;
-    }
-    size_t Count(const std::string& name) const {
-        size_t n = 0;
-        for (const auto& e : Events) n += e.Name == name;
-        return n;
-    }
-    core::AnalyticsParameters Defaults() {
-        core::AnalyticsParameters parameters;
-        for (auto& fill : m_fillers) parameters = fill(std::move(parameters));
-        return parameters;
-    }
-
-    std::vector<Sent> Events;
-
-private:
-    std::vector<Filler> m_fillers;
-};
+using RecordingAnalytics = ::test::RecordingAnalytics;
 
 class RecordingResultScreens final : public IResultScreenController {
 public:

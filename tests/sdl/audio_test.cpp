@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/log/log.h"
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/sdl_audio_backend.h"
-#include "platform/log/log.h"
-#include "support/temp_dir.h"
-#include "support/wav_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wav_bytes.h"
 
 namespace platform::sdl {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "window_fixture.h"
+#include "tests/sdl/window_fixture.h"
 
 namespace platform::sdl::test {
 namespace {

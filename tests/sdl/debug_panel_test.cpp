@@ -1,5 +1,5 @@
 #include "platform/debug/debug_options.h"
-#include "window_fixture.h"
+#include "tests/sdl/window_fixture.h"
 
 namespace platform::sdl::test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
-#include "platform/render/material_assets.h"
 #include "platform/render/light.h"
+#include "platform/render/material_assets.h"
 #include "platform/render/mesh_builders.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
@@ -17,8 +17,8 @@
 #include "platform/render/texture_assets.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/sdl/image_io.h"
-#include "support/temp_dir.h"
-#include "window_fixture.h"
+#include "tests/sdl/window_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform::sdl::test {
 namespace {

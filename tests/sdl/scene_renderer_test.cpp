@@ -1,6 +1,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "window_fixture.h"
+#include "tests/sdl/window_fixture.h"
 
 namespace platform::sdl::test {
 namespace {

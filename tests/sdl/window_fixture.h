@@ -14,7 +14,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/window_runner.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform::sdl::test {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_event_system.h"
-#include "window_fixture.h"
+#include "tests/sdl/window_fixture.h"
 
 namespace platform::sdl::test {
 namespace {

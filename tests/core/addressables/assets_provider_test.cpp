@@ -5,8 +5,8 @@
 #include "core/loading/preload_assets_command.h"
 #include "platform/log/log.h"
 #include "platform/rx/frame_scheduler.h"
-#include "support/temp_dir.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
+#include "tests/support/temp_dir.h"
 
 namespace core {
 namespace {

@@ -156,9 +156,9 @@ TEST_F(AdManagerTest, RewardedBeforeAnyCooldownRestartIsRefusedWithMinusOne) {
     RequestRewarded();
     EXPECT_EQ(log, (std::vector<std::string>{"error -1"}));
     EXPECT_EQ(analytics.Events.size(), 1u);
-    EXPECT_EQ(analytics.Events[0].rfind("ad_rewarded_fail", 0), 0u);
-    EXPECT_NE(analytics.Events[0].find("RewardedVideo is not ready"), std::string::npos);
-    EXPECT_NE(analytics.Events[0].find("shop"), std::string::npos);
+    EXPECT_EQ(analytics.Texts()[0].rfind("ad_rewarded_fail", 0), 0u);
+    EXPECT_NE(analytics.Texts()[0].find("RewardedVideo is not ready"), std::string::npos);
+    EXPECT_NE(analytics.Texts()[0].find("shop"), std::string::npos);
     EXPECT_EQ(cap.Sink().Count(LogLevel::Warning, "Reward video cooldown"), 1);
     EXPECT_EQ(gate.Ended, 1);  // the gate is released by the extended error callback
     EXPECT_EQ(Network().RewardedShows, 0);
@@ -211,11 +211,12 @@ TEST_P(RewardedOutcomes, CallbacksEventsAndAnalyticsRunInOrder) {
         if (report == "failed") ads.RewardedVideoAdShowFailedEvent("42");
     }
     EXPECT_EQ(log, GetParam().calls);
-    std::vector<std::string> names;
-    for (const auto& e : analytics.Events) names.push_back(e.substr(0, e.find(' ')));
+    const std::vector<std::string> names = analytics.Names();
     EXPECT_EQ(names, GetParam().eventNames);
-    for (auto type : analytics.Types) EXPECT_EQ(type, AnalyticsType::Amplitude);
-    for (bool withDefaults : analytics.DefaultParams) EXPECT_TRUE(withDefaults);
+    for (const auto& sent : analytics.Events) {
+        EXPECT_EQ(sent.Type, AnalyticsType::Amplitude);
+        EXPECT_TRUE(sent.DefaultParams);
+    }
     EXPECT_EQ(raised, GetParam().raised);
     EXPECT_FALSE(gate.UnderShowing);
     // A pending callback runs at most once: the same reports again reach nobody.
@@ -284,8 +285,8 @@ TEST_F(AdManagerTest, InterstitialRefusalsReturnFalseAndOnlyNotReadySendsFail) {
     ads.InterReady = false;
     EXPECT_FALSE(ads.ShowInterstitial(closed, {}, "menu"));
     ASSERT_EQ(analytics.Events.size(), 1u);
-    EXPECT_EQ(analytics.Events[0].rfind("ad_interstitial_fail", 0), 0u);
-    EXPECT_NE(analytics.Events[0].find("Interstitial is not ready"), std::string::npos);
+    EXPECT_EQ(analytics.Texts()[0].rfind("ad_interstitial_fail", 0), 0u);
+    EXPECT_NE(analytics.Texts()[0].find("Interstitial is not ready"), std::string::npos);
     EXPECT_EQ(calls, 0);
 }
 
@@ -300,8 +301,7 @@ TEST_F(AdManagerTest, InterstitialShowAndCloseRestartTheCooldownAndReload) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(ads.InterLoads, 1);
     EXPECT_FALSE(ads.IsCooldownCompleted("inter"));
-    std::vector<std::string> names;
-    for (const auto& e : analytics.Events) names.push_back(e.substr(0, e.find(' ')));
+    const std::vector<std::string> names = analytics.Names();
     EXPECT_EQ(names, (std::vector<std::string>{"ad_interstitial_needed", "ad_interstitial_start", "ad_interstitial_show"}));
 }
 
@@ -313,7 +313,7 @@ TEST_F(AdManagerTest, SkippedInterstitialClosesAtOnceAfterTheNeededEvent) {
     EXPECT_FALSE(ads.ShowInterstitial([&] { ++closed; }, {}, "menu"));
     EXPECT_EQ(closed, 1);
     ASSERT_EQ(analytics.Events.size(), 1u);
-    EXPECT_EQ(analytics.Events[0].rfind("ad_interstitial_needed", 0), 0u);
+    EXPECT_EQ(analytics.Texts()[0].rfind("ad_interstitial_needed", 0), 0u);
 }
 
 TEST_F(AdManagerTest, InterstitialShowFailureReachesTheErrorCallbackOnce) {
@@ -417,8 +417,7 @@ TEST_F(AdManagerTest, ARewardReportedAfterTheCloseSendsAndRaisesNothing) {
             if (report == "rewarded") ads.RewardedVideoAdRewardedEvent();
         ads.RewardedVideoAdClosedEvent();
         ads.RewardedVideoAdRewardedEvent();  // late report from the network
-        std::vector<std::string> names;
-        for (const auto& e : analytics.Events) names.push_back(e.substr(0, e.find(' ')));
+        const std::vector<std::string> names = analytics.Names();
         EXPECT_EQ(names, c.Events);
         EXPECT_EQ(rewards, c.Rewards);
         EXPECT_EQ(std::count(log.begin(), log.end(), "success"), c.Rewards);

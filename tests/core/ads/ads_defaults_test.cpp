@@ -166,9 +166,9 @@ TEST(AdsStateCheckerTest, NotAvailableSendsTheFailEventAndShowsTheError) {
     EXPECT_EQ(errors, (std::vector<std::string>{"-1", "-1"}));
     EXPECT_EQ(gate.Shown, 2);
     ASSERT_EQ(analytics->Events.size(), 2u);
-    EXPECT_EQ(analytics->Events[0].rfind("ad_rewarded_fail", 0), 0u);
-    EXPECT_NE(analytics->Events[0].find("RewardedVideo is not ready"), std::string::npos);
-    EXPECT_NE(analytics->Events[0].find("gallery"), std::string::npos);
+    EXPECT_EQ(analytics->Texts()[0].rfind("ad_rewarded_fail", 0), 0u);
+    EXPECT_NE(analytics->Texts()[0].find("RewardedVideo is not ready"), std::string::npos);
+    EXPECT_NE(analytics->Texts()[0].find("gallery"), std::string::npos);
     EXPECT_FALSE(gate.IsUnderShowing());
 }
 

@@ -1,37 +1,18 @@
 #pragma once
-// Fakes for the ads tests: a recording analytics service, a network adapter whose
-// reports the test fires by hand, and a stepped frame clock.
+// Fakes for the ads tests: a network adapter whose reports the test fires by hand and a
+// stepped frame clock, beside the shared recording analytics service.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ads/abstract_ad_manager.h"
-#include "core/contracts/i_analytics.h"
 #include "platform/rx/frame_scheduler.h"
+#include "tests/support/core/recording_analytics.h"
 
 namespace core::test {
 
-class RecordingAnalytics final : public IAnalytics {
-public:
-    std::vector<Filler>& ParametersFiller() override { return m_fillers; }
-    void CustomEvent(const std::string& name, const AnalyticsParameters*, AnalyticsType, bool) override {
-        Events.push_back(name);
-    }
-    void CustomEvent(const AnalyticsEvent& event, AnalyticsType type, bool trackDefaultParams) override {
-        Events.push_back(event.ToString());
-        Types.push_back(type);
-        DefaultParams.push_back(trackDefaultParams);
-    }
-    void OnShareAnalyticsDataValueSet(AnalyticsStatus) override {}
-
-    std::vector<std::string> Events;
-    std::vector<AnalyticsType> Types;
-    std::vector<bool> DefaultParams;
-
-private:
-    std::vector<Filler> m_fillers;
-};
+using RecordingAnalytics = ::test::RecordingAnalytics;
 
 // A network adapter that only records what the base asks of it.
 class FakeAdNetwork final : public AbstractAdManager {

@@ -4,8 +4,8 @@
 
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
-#include "support/wav_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wav_bytes.h"
 
 namespace core {
 namespace {

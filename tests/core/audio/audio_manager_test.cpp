@@ -4,8 +4,8 @@
 
 #include "platform/audio/null_audio_backend.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
-#include "support/temp_dir.h"
+#include "tests/support/memory_preferences.h"
+#include "tests/support/temp_dir.h"
 
 namespace core {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/haptics/null_haptics.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace core {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/contracts/action_command.h"
 #include "core/contracts/macro_command.h"
 #include "platform/log/log.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
 
 namespace core {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/contracts/macro_command.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
 
 namespace core {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/loading/waiters_controller.h"
 #include "core/storage/i_storage.h"
 #include "platform/assets/asset_store.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace core {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/loading/waiters_controller.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
 
 namespace core {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
 
 namespace core {
 namespace {

@@ -15,8 +15,8 @@
 #include "core/utils/coroutine_host.h"
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
+#include "tests/support/memory_preferences.h"
 
 namespace core {
 namespace {

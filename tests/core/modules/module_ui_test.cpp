@@ -17,8 +17,8 @@
 #include "core/ui/ui_panels.h"
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
+#include "tests/support/memory_preferences.h"
 
 namespace core {
 namespace {

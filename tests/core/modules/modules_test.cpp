@@ -16,8 +16,8 @@
 #include "platform/assets/asset_store.h"
 #include "platform/di/signal_bus.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
+#include "tests/support/memory_preferences.h"
 
 namespace core {
 namespace {

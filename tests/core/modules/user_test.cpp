@@ -8,8 +8,8 @@
 #include "platform/di/container.h"
 #include "platform/json/type_registry.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
-#include "support/test_commands.h"
+#include "tests/support/core/test_commands.h"
+#include "tests/support/memory_preferences.h"
 
 namespace core {
 namespace {

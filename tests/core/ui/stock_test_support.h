@@ -3,7 +3,7 @@
 
 #include "core/ui/panels/stock_panel_templates.h"
 #include "core/ui/ui_loading_awaiter.h"
-#include "ui_test_support.h"
+#include "tests/core/ui/ui_test_support.h"
 
 namespace uitest {
 

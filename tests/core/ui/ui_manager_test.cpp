@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
-#include "support/test_commands.h"
-#include "ui_test_support.h"
+#include "tests/core/ui/ui_test_support.h"
+#include "tests/support/core/test_commands.h"
 
 namespace uitest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/log/log.h"
 #include "platform/rx/subject.h"
-#include "ui_test_support.h"
+#include "tests/core/ui/ui_test_support.h"
 
 namespace uitest {
 namespace {

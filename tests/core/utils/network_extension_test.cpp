@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/engine/engine.h"
-#include "support/fake_http_client.h"
+#include "tests/support/fake_http_client.h"
 
 namespace core {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "coloring_fixture.h"
 #include "platform/physics/primitive_colliders.h"
+#include "tests/game/coloring/coloring_fixture.h"
 
 namespace game::test {
 namespace {

@@ -25,13 +25,13 @@
 #include "game/configs/common_game_config.h"
 #include "game/configs/upgrade_params_config.h"
 #include "game/level/quelmo_level_info.h"
-#include "game/player/squad_fixture.h"
 #include "game/progress/game_data_model.h"
+#include "game/vibrations/vibrate_manager.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/render/camera.h"
-#include "game/vibrations/vibrate_manager.h"
-#include "support/memory_preferences.h"
+#include "tests/game/player/squad_fixture.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game::test {
 

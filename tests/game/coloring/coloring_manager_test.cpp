@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "coloring_fixture.h"
 #include "platform/log/log.h"
+#include "tests/game/coloring/coloring_fixture.h"
 
 namespace game::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/configs/epic_pencils_config.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "core/modules/user/user.h"
 #include "game/items/pencil_case_item.h"
-#include "game/level/level_fixture.h"
 #include "game/pencil/pencil.h"
 #include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_model.h"
 #include "platform/render/renderer.h"
-#include "game/player/squad_fixture.h"
+#include "tests/game/level/level_fixture.h"
+#include "tests/game/player/squad_fixture.h"
 
 namespace game::test {
 namespace {

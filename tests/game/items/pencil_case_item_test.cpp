@@ -10,10 +10,10 @@
 
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/coloring_manager.h"
-#include "game/level/level_fixture.h"
 #include "platform/assets/asset_store.h"
 #include "platform/render/particle_system.h"
 #include "platform/resources/content_directory.h"
+#include "tests/game/level/level_fixture.h"
 
 namespace game::test {
 namespace {

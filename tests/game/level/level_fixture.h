@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "core/contracts/analytics_event.h"
 #include "core/contracts/i_analytics.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
@@ -30,10 +29,11 @@
 #include "gamecore/states/game_core_data_model.h"
 #include "gamecore/states/state_manager_proxy.h"
 #include "platform/di/container.h"
-#include "platform/haptics/recording_haptics.h"
 #include "platform/engine/engine.h"
-#include "support/fake_ads.h"
-#include "support/memory_preferences.h"
+#include "platform/haptics/recording_haptics.h"
+#include "tests/support/core/fake_ads.h"
+#include "tests/support/core/recording_analytics.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game::test {
 
@@ -52,23 +52,7 @@ private:
     platform::Signal<> m_complete, m_restart, m_fail;
 };
 
-class RecordingAnalytics final : public core::IAnalytics {
-public:
-    std::vector<Filler>& ParametersFiller() override { return m_fillers; }
-    void CustomEvent(const std::string& name, const core::AnalyticsParameters*, core::AnalyticsType type, bool) override {
-        Events.push_back({name, type});
-    }
-    void CustomEvent(const core::AnalyticsEvent& event, core::AnalyticsType type, bool) override {
-        Events.push_back({event.Name(), type});
-        Last = std::make_shared<core::AnalyticsEvent>(event);
-    }
-    void OnShareAnalyticsDataValueSet(core::AnalyticsStatus) override {}
-    std::vector<std::pair<std::string, core::AnalyticsType>> Events;
-    std::shared_ptr<core::AnalyticsEvent> Last;
-
-private:
-    std::vector<Filler> m_fillers;
-};
+using RecordingAnalytics = ::test::RecordingAnalytics;
 
 class LevelFixture : public ::testing::Test {
 public:

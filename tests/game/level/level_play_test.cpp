@@ -5,7 +5,6 @@
 #include "game/items/coin_level_item.h"
 #include "game/items/key_level_item.h"
 #include "game/items/pencil_case_item.h"
-#include "game/level/level_fixture.h"
 #include "game/pencil/pencil.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/player/pencils_layout.h"
@@ -13,6 +12,7 @@
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/primitive_colliders.h"
+#include "tests/game/level/level_fixture.h"
 
 namespace game::test {
 namespace {
@@ -241,9 +241,9 @@ TEST_F(LevelPlayTest, KeyPartsMakeAKeyAtTheConfiguredCountClampedToTheAuthoredPa
         EXPECT_TRUE(prefs.HasKey("Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"));
         ASSERT_EQ(analytics.Events.size(), k.event ? 1u : 0u);
         if (k.event) {
-            EXPECT_EQ(analytics.Events[0].first, "game_get_item");
-            EXPECT_EQ(analytics.Events[0].second, core::AnalyticsType::Amplitude);
-            ASSERT_NE(analytics.Last->Find("item_type"), nullptr);
+            EXPECT_EQ(analytics.Events[0].Event.Name(), "game_get_item");
+            EXPECT_EQ(analytics.Events[0].Type, core::AnalyticsType::Amplitude);
+            ASSERT_NE(analytics.Events[0].Event.Find("item_type"), nullptr);
         }
         level.DeInitialize();
         engine.Destroy(level.GetGameObject());

@@ -6,7 +6,7 @@
 
 #include "core/contracts/i_ads.h"
 #include "game/coloring/coloring_manager.h"
-#include "game/level/level_fixture.h"
+#include "tests/game/level/level_fixture.h"
 #include "game/level/result_panel_data.h"
 #include "gamecore/loader/i_level_handover.h"
 #include "gamecore/states/session_args.h"

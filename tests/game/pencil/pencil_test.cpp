@@ -7,7 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_list.h"
 #include "platform/render/renderer.h"
-#include "game/player/squad_fixture.h"
+#include "tests/game/player/squad_fixture.h"
 
 namespace game::test {
 namespace {

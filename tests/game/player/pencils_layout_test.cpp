@@ -2,7 +2,7 @@
 // of a front row that nothing can fill.
 #include <gtest/gtest.h>
 
-#include "squad_fixture.h"
+#include "tests/game/player/squad_fixture.h"
 
 namespace game::test {
 namespace {

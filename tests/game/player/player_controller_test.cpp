@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player/track_curve.h"
-#include "squad_fixture.h"
+#include "tests/game/player/squad_fixture.h"
 
 namespace game::test {
 namespace {

@@ -24,7 +24,7 @@
 #include "game/player/squad_settings.h"
 #include "platform/di/container.h"
 #include "platform/engine/engine.h"
-#include "support/recording_audio.h"
+#include "tests/support/core/recording_audio.h"
 
 namespace game::test {
 

@@ -9,7 +9,7 @@
 #include "core/utils/saved_counts.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
 #include "platform/di/container.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game::TemporaryReward {
 namespace {

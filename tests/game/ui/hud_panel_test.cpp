@@ -7,7 +7,6 @@
 #include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_manager.h"
 #include "game/ui/coloring_completed_fx.h"
-#include "level_panels_fixture.h"
 #include "platform/camera/mixing_camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/log/log.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "tests/game/ui/level_panels_fixture.h"
 
 namespace game::panels_test {
 namespace {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "core/addressables/assets_provider.h"
-#include "core/contracts/analytics_event.h"
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_analytics.h"
 #include "core/modules/user/user.h"
@@ -33,41 +32,15 @@
 #include "platform/engine/engine.h"
 #include "platform/l10n/localization.h"
 #include "platform/ui/button.h"
-#include "support/fake_ads.h"
-#include "support/memory_preferences.h"
-#include "support/recording_audio.h"
+#include "tests/support/core/fake_ads.h"
+#include "tests/support/core/recording_analytics.h"
+#include "tests/support/core/recording_audio.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game::panels_test {
 
 using FakeAds = ::test::FakeAds;
-
-class RecordingAnalytics final : public core::IAnalytics {
-public:
-    struct Sent {
-        core::AnalyticsEvent Event;
-        core::AnalyticsType Type;
-        bool DefaultParams;
-    };
-    std::vector<Filler>& ParametersFiller() override { return m_fillers; }
-    void CustomEvent(const std::string& name, const core::AnalyticsParameters*, core::AnalyticsType type,
-                     bool defaults) override {
-        Events.push_back({core::AnalyticsEvent(name), type, defaults});
-    }
-    void CustomEvent(const core::AnalyticsEvent& event, core::AnalyticsType type, bool defaults) override {
-        Events.push_back({event, type, defaults});
-    }
-    void OnShareAnalyticsDataValueSet(core::AnalyticsStatus) override {}
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& sent : Events) texts.push_back(sent.Event.ToString());
-        return texts;
-    }
-    std::vector<Sent> Events;
-
-private:
-    std::vector<Filler> m_fillers;
-};
-
+using RecordingAnalytics = ::test::RecordingAnalytics;
 using FakeAudio = ::test::RecordingAudio;
 
 // The first object of that name in the tree (inactive ones included).

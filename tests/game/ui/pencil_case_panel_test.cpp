@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "level_panels_fixture.h"
 #include "platform/log/log.h"
+#include "tests/game/ui/level_panels_fixture.h"
 
 namespace game::panels_test {
 namespace {

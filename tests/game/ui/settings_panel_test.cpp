@@ -4,8 +4,8 @@
 
 #include "game/ui/ui_switch.h"
 #include "game/vibrations/vibrate_manager.h"
-#include "level_panels_fixture.h"
 #include "platform/haptics/null_haptics.h"
+#include "tests/game/ui/level_panels_fixture.h"
 
 namespace game::panels_test {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/upgrade_param_button.h"
-#include "level_panels_fixture.h"
 #include "platform/log/log.h"
 #include "platform/ui/text.h"
+#include "tests/game/ui/level_panels_fixture.h"
 
 namespace game::panels_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/haptics/null_haptics.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "gamecore/levels/repeat_levels_config.h"
 #include "platform/engine/random.h"
 #include "platform/log/log.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace gamecore {
 namespace {

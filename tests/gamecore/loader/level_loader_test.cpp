@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "gamecore/game_core_fixture.h"
 #include "platform/log/log.h"
+#include "tests/gamecore/game_core_fixture.h"
 
 namespace gamecore::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/config/config_assets.h"
-#include "gamecore/game_core_fixture.h"
 #include "gamecore/states/debug_game.h"
 #include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
+#include "tests/gamecore/game_core_fixture.h"
 
 namespace gamecore::test {
 namespace {
@@ -79,6 +79,23 @@ TEST_F(GameCoreModuleTest, TheDebugSwitchRegistersTheOptionsWhenLoadingIsLeft) {
     EXPECT_EQ(StateName(), "SubLevelComplete");
     DestroyModule();
     EXPECT_EQ(panel.Find("Game", "CompleteLevel"), nullptr);
+}
+
+// The debug panel's probe event reaches every service the broadcast holds.
+TEST_F(GameCoreModuleTest, TheDebugTestEventGoesToAllDestinations) {
+    m_config->m_srdebuggerEnabled = true;
+    auto& panel = platform::debug::DebugOptions::Instance();
+    panel.Clear();
+    Start();
+    ASSERT_TRUE(StepUntilState("SubLevelStart"));
+    Step();
+    m_analytics.Events.clear();
+    ASSERT_TRUE(panel.Invoke("Analytics", "TestEvent"));
+    ASSERT_EQ(m_analytics.Events.size(), 1u);
+    EXPECT_EQ(m_analytics.Events[0].Event.ToString(), "test_event ()");
+    EXPECT_EQ(m_analytics.Events[0].Type, core::AnalyticsType::All);
+    EXPECT_TRUE(m_analytics.Events[0].DefaultParams);
+    DestroyModule();
 }
 
 }  // namespace

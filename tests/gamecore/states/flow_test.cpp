@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "gamecore/game_core_fixture.h"
 #include "gamecore/states/game_states.h"
 #include "platform/log/log.h"
+#include "tests/gamecore/game_core_fixture.h"
 
 namespace gamecore::test {
 namespace {
@@ -66,6 +66,11 @@ TEST_F(FlowTest, ThreeSubLevelsReachLevelCompleteOnce) {
     EXPECT_EQ(Progress().CompletedLevels, (std::vector<int>{0}));
     EXPECT_EQ(m_analytics.Count("game_start_level"), 2u);
     EXPECT_EQ(m_analytics.Count("game_complete_level"), 1u);
+    // The flow's events go to the default destination with the default parameters.
+    for (const auto& sent : m_analytics.Events) {
+        EXPECT_EQ(sent.Type, core::AnalyticsType::Default) << sent.Event.Name();
+        EXPECT_TRUE(sent.DefaultParams) << sent.Event.Name();
+    }
     Step();
     EXPECT_EQ(Loader().CurrentLevelId(), "s4");
     // The won level's last sub-level was unloaded when the next level showed.

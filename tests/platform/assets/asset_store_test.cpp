@@ -7,7 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/rx/frame_scheduler.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform::assets {
 namespace {

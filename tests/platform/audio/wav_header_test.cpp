@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/wav_bytes.h"
+#include "tests/support/wav_bytes.h"
 
 namespace platform::audio {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
-#include "recorder.h"
+#include "tests/platform/engine/recorder.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
-#include "recorder.h"
+#include "tests/platform/engine/recorder.h"
 
 namespace platform {
 namespace {

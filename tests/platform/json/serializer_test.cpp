@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "records.h"
 #include "platform/log/log.h"
+#include "tests/platform/json/records.h"
 
 namespace platform::json::testing {
 

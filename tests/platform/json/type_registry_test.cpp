@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/log/log.h"
-#include "records.h"
+#include "tests/platform/json/records.h"
 
 namespace platform::json::testing {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "physics_fixture.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_raycaster.h"
+#include "tests/platform/physics/physics_fixture.h"
 
 namespace platform::physics {
 namespace {

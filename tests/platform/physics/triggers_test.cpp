@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "physics_fixture.h"
+#include "tests/platform/physics/physics_fixture.h"
 
 namespace platform::physics {
 namespace {

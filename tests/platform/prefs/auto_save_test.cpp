@@ -4,7 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/prefs/preferences_auto_save.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace platform::prefs {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/engine/random.h"
 #include "platform/log/log.h"
 #include "platform/prefs/file_preferences.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform::prefs {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "platform/log/log.h"
 #include "platform/prefs/file_preferences.h"
-#include "support/recording_file_ops.h"
-#include "support/temp_dir.h"
+#include "tests/support/recording_file_ops.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform::prefs {
 namespace {

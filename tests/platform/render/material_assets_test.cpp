@@ -6,7 +6,7 @@
 
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
 #include "platform/resources/resources.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform::resources {
 namespace {

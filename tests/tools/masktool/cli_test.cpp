@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/coloring/mask_reading.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/masktool/image.h"
 
 namespace tools::masktool {

@@ -1,11 +1,12 @@
 #pragma once
-// An ads service for game tests: each rewarded-video request is kept with its callbacks
-// for the test to answer, and the banner shows only once the test says one is loaded.
+// An ads service for tests: every rewarded-video request is kept with its callbacks for
+// the test to answer; interstitials never show, the banner shows only once the test says
+// one is loaded, cooldowns are always over.
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "core/contracts/analytics_status.h"
 #include "core/contracts/i_ads.h"
 
 namespace test {
@@ -17,6 +18,7 @@ public:
         ErrorCallback Error;
         std::string Placement, CooldownId;
     };
+
     bool IsSkipRewardedVideo() const override { return false; }
     void SetIsSkipRewardedVideo(bool) override {}
     bool IsRewardedVideoAvailable() const override { return true; }
@@ -25,10 +27,7 @@ public:
     bool IsInterstitialAvailable() const override { return true; }
     bool IsBannerLoaded() const override { return BannerLoaded; }
     void TryShowRewardedVideo(Callback onClosed, Callback onFinishedSuccess, Callback onCanceled, ErrorCallback onError,
-                              const std::string& placement, const std::string& cooldownId) override {
-        Requests.push_back({std::move(onClosed), std::move(onFinishedSuccess), std::move(onCanceled), std::move(onError),
-                            placement, cooldownId});
-    }
+                              const std::string& placement, const std::string& cooldownId) override;
     bool ShowInterstitial(Callback, ErrorCallback, const std::string&, const std::string&) override { return false; }
     bool DisplayBanner() override {
         ++BannerDisplays;
@@ -43,15 +42,9 @@ public:
     void OnShareAdsDataValueSet(core::AnalyticsStatus) override {}
 
     // The ends of the last request, in the order the ads contract reports them.
-    void Reward() {
-        Requests.back().Finished();
-        Requests.back().Closed();
-    }
-    void Cancel() {
-        Requests.back().Closed();
-        Requests.back().Canceled();
-    }
-    void Fail() { Requests.back().Error("-1"); }
+    void Reward();
+    void Cancel();
+    void Fail();
 
     std::vector<Request> Requests;
     bool BannerLoaded = false;
