@@ -24,7 +24,6 @@
 #include "platform/ui/ui_event_system.h"
 #include "core/ui/injected_template.h"
 #include "platform/engine/clock.h"
-#include "platform/engine/random.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
@@ -47,7 +46,7 @@ GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
     m_engine = std::make_unique<platform::Engine>(engineOptions);
     if (!m_options.DataDirectory.empty()) m_engine->GetApplication().SetDataPath(m_options.DataDirectory);
     if (!m_options.ContentDirectory.empty()) platform::resources::SetContentDirectory(m_options.ContentDirectory);
-    if (m_options.Seed) platform::Random::Global().InitState(*m_options.Seed);
+    if (m_options.Seed) m_engine->GetRandom().InitState(*m_options.Seed);
 
     m_preferences = std::make_unique<platform::prefs::FilePreferences>(m_engine->GetApplication().DataPath());
     m_autoSave = std::make_unique<platform::prefs::PreferencesAutoSave>(*m_engine, *m_preferences);
