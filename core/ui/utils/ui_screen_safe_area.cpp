@@ -22,13 +22,15 @@ void UIScreenSafeArea::Awake() {
 }
 
 void UIScreenSafeArea::OnEnable() {
-    m_resolution = DeviceChange::OnResolutionChange += [this](glm::vec2) { ResizeSafeArea(); };
-    m_orientation = DeviceChange::OnOrientationChange += [this](DeviceOrientation) { ResizeSafeArea(); };
+    DeviceChangeState& device = DeviceChange::Of(GetEngine());
+    m_resolution = device.OnResolutionChange += [this](glm::vec2) { ResizeSafeArea(); };
+    m_orientation = device.OnOrientationChange += [this](DeviceOrientation) { ResizeSafeArea(); };
 }
 
 void UIScreenSafeArea::OnDisable() {
-    DeviceChange::OnResolutionChange -= m_resolution;
-    DeviceChange::OnOrientationChange -= m_orientation;
+    DeviceChangeState& device = DeviceChange::Of(GetEngine());
+    device.OnResolutionChange -= m_resolution;
+    device.OnOrientationChange -= m_orientation;
 }
 
 void UIScreenSafeArea::ResizeSafeArea() {
