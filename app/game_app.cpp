@@ -127,7 +127,8 @@ bool GameApp::Start() {
         // The game core registers its options when the loading state is left with its
         // switch on; the crash test joins once the first scene has loaded.
         if (auto* config = container.TryResolve<gamecore::GameCoreConfig>()) config->m_srdebuggerEnabled = true;
-        m_debugTools = std::make_unique<core::DebugTools::Hook>(*m_engine, platform::debug::DebugOptions::Instance());
+        m_debugTools =
+            std::make_unique<core::DebugTools::Hook>(*m_engine, container.Resolve<platform::debug::DebugOptions>());
     }
 
     auto& scenes = m_engine->GetScenes();
