@@ -16,7 +16,6 @@
 #include "meta/meta_layer.h"
 #include "platform/debug/debug_options.h"
 #include "platform/engine/clock.h"
-#include "platform/engine/random.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
@@ -34,7 +33,7 @@ GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
     m_engine = std::make_unique<platform::Engine>(engineOptions);
     if (!m_options.DataDirectory.empty()) m_engine->GetApplication().SetDataPath(m_options.DataDirectory);
     if (!m_options.ContentDirectory.empty()) platform::resources::SetContentDirectory(m_options.ContentDirectory);
-    if (m_options.Seed) platform::Random::Global().InitState(*m_options.Seed);
+    if (m_options.Seed) m_engine->GetRandom().InitState(*m_options.Seed);
 
     m_preferences = std::make_unique<platform::prefs::FilePreferences>(m_engine->GetApplication().DataPath());
     m_autoSave = std::make_unique<platform::prefs::PreferencesAutoSave>(*m_engine, *m_preferences);
@@ -98,7 +97,8 @@ bool GameApp::Start() {
         // The game core registers its options when the loading state is left with its
         // switch on; the crash test joins once the first scene has loaded.
         if (auto* config = container.TryResolve<gamecore::GameCoreConfig>()) config->m_srdebuggerEnabled = true;
-        m_debugTools = std::make_unique<core::DebugTools::Hook>(*m_engine, platform::debug::DebugOptions::Instance());
+        m_debugTools =
+            std::make_unique<core::DebugTools::Hook>(*m_engine, container.Resolve<platform::debug::DebugOptions>());
     }
 
     // Scene 0 ("Startup") is core's; scene 1 is the game's.

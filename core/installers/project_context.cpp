@@ -3,12 +3,20 @@
 #include <stdexcept>
 
 #include "core/installers/core_installers.h"
+#include "core/ui/utils/device_change.h"
+#include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
 
 namespace core {
 
 ProjectContext::ProjectContext(platform::Engine& engine)
-    : m_engine(engine), m_container(std::make_shared<platform::di::Container>()) {}
+    : m_engine(engine), m_container(std::make_shared<platform::di::Container>()) {
+    // What the engine keeps for the whole game, served to whatever is injected: the
+    // seeded generator, the debug options panel and the screen watch.
+    m_container->Bind<platform::Random>().FromUnownedInstance(engine.GetRandom());
+    m_container->Bind<platform::debug::DebugOptions>().FromUnownedInstance(platform::debug::DebugOptions::Of(engine));
+    m_container->Bind<ui::DeviceChangeState>().FromUnownedInstance(ui::DeviceChange::Of(engine));
+}
 
 ProjectContext::~ProjectContext() {
     m_container->Dispose();

@@ -29,6 +29,8 @@ struct InstallerTemplate : IOrder {
     int32_t Order() const override { return TemplateOrder; }
 };
 
+// The container starts with the engine's own game-wide services: platform::Random,
+// platform::debug::DebugOptions and core::ui::DeviceChangeState.
 class ProjectContext {
 public:
     using InstallerPtr = std::shared_ptr<platform::di::Installer>;

@@ -3,44 +3,63 @@
 #include <utility>
 #include <vector>
 
+#include "game/camera/camera_rigs.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
 
-namespace {
-// The enabled rigs, the latest last. Each level brings its own rig; a level loaded ahead
-// and kept hidden has its rig disabled, so it never takes over from the one in play.
-std::vector<CameraManager*>& EnabledRigs() {
-    static std::vector<CameraManager*> rigs;
-    return rigs;
+void CameraRigs::Add(CameraManager& rig) {
+    Remove(rig);
+    m_rigs.push_back(&rig);
 }
 
-void Forget(CameraManager* rig) { std::erase(EnabledRigs(), rig); }
-}  // namespace
+void CameraRigs::Remove(const CameraManager& rig) { std::erase(m_rigs, &rig); }
 
-CameraManager* CameraManager::Instance() { return EnabledRigs().empty() ? nullptr : EnabledRigs().back(); }
+CameraManager* CameraRigs::Find(const platform::di::Container* scope) const {
+    for (auto it = m_rigs.rbegin(); it != m_rigs.rend(); ++it)
+        if ((*it)->Scope() == scope) return *it;
+    return nullptr;
+}
 
-CameraManager::~CameraManager() { Forget(this); }
+CameraManager* CameraManager::Instance() {
+    platform::Engine* engine = platform::Engine::Current();
+    if (!engine) return nullptr;
+    const CameraRigs& rigs = CameraRigs::Of(*engine);
+    return rigs.Find(rigs.CurrentScope());
+}
+
+CameraManager* CameraManager::Instance(const platform::di::Container* scope) {
+    platform::Engine* engine = platform::Engine::Current();
+    return engine ? CameraRigs::Of(*engine).Find(scope) : nullptr;
+}
+
+CameraManager::~CameraManager() { Forget(); }
+
+void CameraManager::Construct(platform::di::Container& container) {
+    m_scope = &container;
+    Register();
+}
 
 // A rig counts once its cameras are in place: a rig built from a template has them from
 // its Start, so a level's wait for the rig ends on a rig whose current camera is set.
 void CameraManager::Register() {
     if (!m_currentVirtualCamera.Get() || !IsActiveAndEnabled()) return;
-    Forget(this);
-    EnabledRigs().push_back(this);
+    CameraRigs::Of(GetEngine()).Add(*this);
 }
+
+void CameraManager::Forget() { CameraRigs::Of(GetEngine()).Remove(*this); }
 
 void CameraManager::OnEnable() { Register(); }
 
-void CameraManager::OnDisable() { Forget(this); }
+void CameraManager::OnDisable() { Forget(); }
 
 void CameraManager::OnDestroy() {
     KillBlend();
     if (m_fovTween) m_fovTween->Kill();
     m_fovTween.reset();
-    Forget(this);
+    Forget();
 }
 
 void CameraManager::SetParts(platform::camera::MixingCamera& mixingCamera, platform::Camera& camera,

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/ui/injected_template.h"
 #include "platform/camera/mixing_camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/engine/component.h"
@@ -26,15 +27,22 @@ struct CameraManagerDesc {
     float FovBlendTime = 0.2f;
 };
 
-class CameraManager final : public platform::Component {
+class CameraManager final : public platform::Component, public core::IInjectableComponent {
 public:
     CameraManager() = default;
     explicit CameraManager(const CameraManagerDesc& desc) : m_desc(desc) {}
     ~CameraManager() override;
 
-    // The rig in play: the one enabled last of those still enabled; null once none is,
-    // so nobody waits on a dead or hidden rig.
+    // The rig in play: of the rigs of the current scope (CameraRigs::CurrentScope, the
+    // scene in play) the one enabled last of those still enabled; null once none is, so
+    // nobody waits on a dead or hidden rig. Rigs of other scenes never answer.
     static CameraManager* Instance();
+    // The same among the rigs made by that container (a level asks with its own).
+    static CameraManager* Instance(const platform::di::Container* scope);
+
+    // The rig belongs to the scope of the container that makes it.
+    void Construct(platform::di::Container& container) override;
+    const platform::di::Container* Scope() const { return m_scope; }
 
     // The mixer whose children are the named cameras, the rendering camera, and the child
     // whose field of view follows the squad. The first child becomes current.
@@ -60,11 +68,13 @@ protected:
 
 private:
     void Register();
+    void Forget();
     void ResetWeights();
     void StartBlend(platform::camera::VirtualCamera& next, float blendTime);
     void KillBlend();
 
     CameraManagerDesc m_desc;
+    const platform::di::Container* m_scope = nullptr;
     platform::Ref<platform::camera::MixingCamera> m_mixingCamera;
     platform::Ref<platform::Camera> m_camera;
     platform::Ref<platform::camera::VirtualCamera> m_defaultCamera;

@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/camera_rigs.h"
 #include "game/coloring/coloring_manager.h"
 #include "game/configs/colors_config.h"
 #include "game/configs/common_game_config.h"
@@ -62,6 +63,9 @@ gamecore::SessionArgs* QuelmoLevelInfo::Session() const {
 void QuelmoLevelInfo::Initialize(std::shared_ptr<gamecore::LevelConfig> config) {
     gamecore::LevelInfo::Initialize(std::move(config));
     m_initialized = true;
+    // This level's scope is the one in play: the squad, the HUD and the colouring reach
+    // its rig through CameraManager::Instance().
+    CameraRigs::Of(GetEngine()).SetCurrentScope(m_container);
     m_panels.PlayMusic();
 
     gamecore::SessionArgs* session = Session();
@@ -93,7 +97,8 @@ void QuelmoLevelInfo::Initialize(std::shared_ptr<gamecore::LevelConfig> config) 
 }
 
 platform::Routine QuelmoLevelInfo::LateInitialize(platform::Ref<QuelmoLevelInfo> self) {
-    while (!CameraManager::Instance()) {
+    // Only a rig of this level's own scope will do, never one another scene brings.
+    while (!CameraManager::Instance(m_container)) {
         co_await platform::NextFrame{};
         if (!self.Get()) co_return;
     }
@@ -205,7 +210,7 @@ void QuelmoLevelInfo::StartColoring() {
     auto activate = [self] {
         QuelmoLevelInfo* level = self.Get();
         if (!level || level->m_isLevelCompleted) return;
-        if (CameraManager* rig = CameraManager::Instance())
+        if (CameraManager* rig = CameraManager::Instance(level->m_container))
             rig->SetCurrentCamera(CameraNames::Coloring, level->m_desc.ChangeCameraTime, nullptr);
         ColoringManager* manager = level->m_coloringManager.Get();
         player::PlayerController* squad = level->Player();

@@ -6,14 +6,30 @@
 
 namespace game {
 
-void VibrateManager::Awake() { s_instance = this; }
+namespace {
+// The engine's manager in play: a game (an engine) has one, whichever scene holds it.
+struct EngineVibrations {
+    explicit EngineVibrations(platform::Engine&) {}
+    VibrateManager* Current = nullptr;
+};
+}  // namespace
+
+VibrateManager* VibrateManager::Of(platform::Engine& engine) { return engine.GetExtension<EngineVibrations>().Current; }
+
+VibrateManager* VibrateManager::Instance() {
+    platform::Engine* engine = platform::Engine::Current();
+    return engine ? Of(*engine) : nullptr;
+}
+
+void VibrateManager::Awake() { GetEngine().GetExtension<EngineVibrations>().Current = this; }
 
 // Routines end with the object's activity; the effect ends with them.
 void VibrateManager::OnDisable() { m_running = false; }
 
 void VibrateManager::OnDestroy() {
     // Callers reach the manager through Instance(): a destroyed one must not stay there.
-    if (s_instance == this) s_instance = nullptr;
+    auto& vibrations = GetEngine().GetExtension<EngineVibrations>();
+    if (vibrations.Current == this) vibrations.Current = nullptr;
 }
 
 void VibrateManager::Construct(platform::di::Container& container) {

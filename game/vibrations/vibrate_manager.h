@@ -7,6 +7,7 @@
 #include "core/ui/injected_template.h"
 #include "game/vibrations/vibrate_type.h"
 #include "platform/engine/component.h"
+#include "platform/engine/engine.h"
 #include "platform/haptics/i_haptics.h"
 #include "platform/prefs/i_preferences.h"
 
@@ -16,8 +17,10 @@ class VibrateManager final : public platform::Component, public core::IInjectabl
 public:
     static constexpr const char* EnabledKey = "IsVibroEnabled";
 
-    // The scene's manager; null once it is destroyed.
-    static VibrateManager* Instance() { return s_instance; }
+    // The manager of the current engine's game (the one created last there); null once
+    // it is destroyed, and never one of another engine.
+    static VibrateManager* Instance();
+    static VibrateManager* Of(platform::Engine& engine);
 
     void Construct(platform::di::Container& container) override;
     void Init(platform::prefs::IPreferences& preferences, platform::haptics::IHaptics& haptics);
@@ -39,7 +42,6 @@ protected:
 private:
     platform::Routine PlayEffect(VibrateType type);
 
-    static inline VibrateManager* s_instance = nullptr;
     platform::prefs::IPreferences* m_preferences = nullptr;
     platform::haptics::IHaptics* m_haptics = nullptr;
     platform::RoutineHandle m_routine{};

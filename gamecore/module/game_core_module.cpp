@@ -101,7 +101,9 @@ void GameCoreModuleBase::ShowResult(std::shared_ptr<SessionArgs> args) {
 void GameCoreModuleBase::InitDebug() {
     if (m_debug || !Container()) return;
     m_debug = Container()->Instantiate<DebugGame>();
-    m_debug->Register(platform::debug::DebugOptions::Instance());
+    // The project's panel; a container without one (a bare test set-up) uses the engine's.
+    auto* panel = Container()->TryResolve<platform::debug::DebugOptions>();
+    m_debug->Register(panel ? *panel : platform::debug::DebugOptions::Instance());
 }
 
 }  // namespace gamecore

@@ -51,7 +51,9 @@ void LoadingState::OnExit() {
     m_isComplete = true;
     if (GameConfig().SrdebuggerEnabled() && !m_debug && Container()) {
         m_debug = Container()->Instantiate<DebugGame>();
-        m_debug->Register(platform::debug::DebugOptions::Instance());
+        // The project's panel; a container without one (a bare test set-up) uses the engine's.
+        auto* panel = Container()->TryResolve<platform::debug::DebugOptions>();
+        m_debug->Register(panel ? *panel : platform::debug::DebugOptions::Instance());
     }
     if (AnalyticsConfig() && AnalyticsConfig()->SendEventCompleteLoad) SendEvent(core::AnalyticsEvent("game_complete_load"));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
+
 namespace platform::debug {
 
 DebugOptions::Token DebugOptions::Add(std::vector<DebugOption> options) {
@@ -92,9 +94,20 @@ DebugOption DebugOptions::Toggle(std::string category, std::string name, std::fu
     return o;
 }
 
+namespace {
+// The engine's extension that holds its panel.
+struct EnginePanel {
+    explicit EnginePanel(Engine&) {}
+    DebugOptions Options;
+};
+}  // namespace
+
+DebugOptions& DebugOptions::Of(Engine& engine) { return engine.GetExtension<EnginePanel>().Options; }
+
 DebugOptions& DebugOptions::Instance() {
-    static DebugOptions instance;
-    return instance;
+    if (Engine* engine = Engine::Current()) return Of(*engine);
+    static DebugOptions outsideEngines;
+    return outsideEngines;
 }
 
 }  // namespace platform::debug

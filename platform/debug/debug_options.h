@@ -1,6 +1,7 @@
 #pragma once
 // The in-game debug options: code registers named options under categories here;
 // the window's debug panel draws them, and tests and the bot call them by name.
+// Each engine has its panel (the project container serves it as DebugOptions).
 // Headless: nothing here draws.
 
 #include <functional>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "platform/common/subscription.h"
+namespace platform {
+class Engine;
+}
 
 namespace platform::debug {
 
@@ -70,7 +74,10 @@ public:
     static DebugOption Toggle(std::string category, std::string name, std::function<bool()> get,
                               std::function<void(bool)> set, int sortOrder = 0);
 
-    // The process-wide panel the game registers with (the window draws this one).
+    // The engine's panel, made on first use and gone with the engine (after its objects).
+    static DebugOptions& Of(Engine& engine);
+    // The current engine's panel, the one the game registers with and the window draws;
+    // without an engine one that belongs to none.
     static DebugOptions& Instance();
 
 private:

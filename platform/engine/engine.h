@@ -101,8 +101,9 @@ public:
     SceneManager& GetScenes() { return *m_scenes; }
     TemplateRegistry& GetTemplates() { return *m_templates; }
     rx::FrameScheduler& GetScheduler() { return m_scheduler; }
-    // The process-wide seeded generator (Random::Global()).
-    Random& GetRandom() { return Random::Global(); }
+    // This engine's seeded generator (Random::Global() while this engine is current);
+    // a new engine starts it from the default seed.
+    Random& GetRandom() { return m_random; }
 
     // Routines (usually reached through Component::StartRoutine).
     RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -177,6 +178,7 @@ private:
     Screen m_screen;
     Application m_application;
     LayerTable m_layers;
+    Random m_random;
     rx::FrameScheduler m_scheduler;
     rx::FrameScheduler* m_previousScheduler = nullptr;
     Engine* m_previousEngine = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/engine/random.h"
 
+#include "platform/engine/engine.h"
+
 namespace platform {
 
 void Random::InitState(uint32_t seed) {
@@ -34,8 +36,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 Random& Random::Global() {
-    static Random global;
-    return global;
+    if (Engine* engine = Engine::Current()) return engine->GetRandom();
+    static Random outsideEngines;
+    return outsideEngines;
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// The engine's seeded pseudo-random generator (xorshift128). One process-wide
-// instance backs Random::Global(); its state can be saved and restored so a scope
-// can make its draws repeatable without disturbing the rest of the game.
+// The engine's seeded pseudo-random generator (xorshift128). Each engine owns one
+// (Engine::GetRandom(), served by the project container as platform::Random), and
+// Random::Global() answers with the current engine's; its state can be saved and
+// restored so a scope can make its draws repeatable without disturbing the rest of the game.
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
     // Float in [min, max].
     float Range(float minInclusive, float maxInclusive);
 
+    // The current engine's generator; without an engine (tools, plain tests) one that
+    // belongs to no engine.
     static Random& Global();
 
 private:

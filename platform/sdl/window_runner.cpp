@@ -1,5 +1,6 @@
 #include "platform/sdl/window_runner.h"
 
+#include "platform/debug/debug_options.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/sdl/image_io.h"
@@ -16,7 +17,7 @@ WindowRunner::WindowRunner(Engine& engine, WindowDesc desc) : m_engine(engine) {
     m_font = std::make_unique<Font>();
     m_canvas = std::make_unique<CanvasRenderer>(*m_batch, *m_textures, *m_font);
     m_scene = std::make_unique<SceneRenderer>(*m_textures);
-    m_panel = std::make_unique<DebugPanel>(*m_window);
+    m_panel = std::make_unique<DebugPanel>(*m_window, &debug::DebugOptions::Of(engine));
     // A missing font leaves text out but the game playable.
     m_font->Load();
     m_ready = m_batch->Init() && m_scene->Init();

@@ -118,7 +118,6 @@ TEST_F(GameAppTest, LoadingBarTargetsFollowTheSubLoaderSteps) {
 // A release build without --debug-options shows an empty panel; a debug build (or the
 // flag) fills it with the game core's options and the crash test, gone with the game.
 TEST_F(GameAppTest, TheDebugOptionsReachThePanelOnlyWhenAskedFor) {
-    const auto& panel = platform::debug::DebugOptions::Instance();
     const std::vector<std::pair<const char*, const char*>> entries{
         {"Tools", "TestCrash"}, {"Game", "CompleteLevel"}, {"Game", "LevelNumber"},
         {"Ads", "IsSkipRewardedVideo"}, {"User", "CoinsCount"}};
@@ -128,6 +127,9 @@ TEST_F(GameAppTest, TheDebugOptionsReachThePanelOnlyWhenAskedFor) {
             app::GameOptions options = Options();
             options.DebugOptions = asked;
             app::GameApp game(options);
+            // The panel is the game's (its engine's, served by the project container).
+            const auto& panel = platform::debug::DebugOptions::Instance();
+            ASSERT_EQ(&panel, &game.Project().Container().Resolve<platform::debug::DebugOptions>());
             RunStartup(game);
             for (const auto& [category, name] : entries)
                 EXPECT_EQ(panel.Find(category, name) != nullptr, asked) << category << "/" << name;
@@ -141,7 +143,7 @@ TEST_F(GameAppTest, TheDebugOptionsReachThePanelOnlyWhenAskedFor) {
                 EXPECT_EQ(capture.Sink().Count(platform::LogLevel::Exception, "test exception please ignore"), 1u);
             }
         }
-        EXPECT_TRUE(panel.All().empty());
+        EXPECT_TRUE(platform::debug::DebugOptions::Instance().All().empty());
     }
 }
 

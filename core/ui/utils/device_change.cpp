@@ -16,8 +16,8 @@ DeviceOrientation FromScreen(const platform::Screen& screen) {
     return DeviceOrientation::Unknown;
 }
 
-DeviceOrientation Read(const platform::Screen& screen) {
-    return DeviceChange::ReadDeviceOrientation ? DeviceChange::ReadDeviceOrientation(screen) : FromScreen(screen);
+DeviceOrientation Read(const DeviceChangeState& state, const platform::Screen& screen) {
+    return state.ReadDeviceOrientation ? state.ReadDeviceOrientation(screen) : FromScreen(screen);
 }
 
 bool IsScreenOrientation(DeviceOrientation o) {
@@ -35,20 +35,21 @@ void DeviceChange::OnEnable() {
 
 platform::Routine DeviceChange::Watch() {
     const platform::Screen& screen = GetEngine().GetScreen();
-    resolution = glm::vec2(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
-    orientation = Read(screen);
+    DeviceChangeState& state = Of(GetEngine());
+    state.resolution = glm::vec2(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+    state.orientation = Read(state, screen);
     while (m_isAlive) {
-        co_await platform::WaitSecondsRealtime{CheckDelay};
+        co_await platform::WaitSecondsRealtime{state.CheckDelay};
         if (!m_isAlive) co_return;
         const float width = static_cast<float>(screen.Width()), height = static_cast<float>(screen.Height());
-        if (width != std::ceil(resolution.x) || height != std::ceil(resolution.y)) {
-            resolution = glm::vec2(width, height);
-            OnResolutionChange.Raise(resolution);
+        if (width != std::ceil(state.resolution.x) || height != std::ceil(state.resolution.y)) {
+            state.resolution = glm::vec2(width, height);
+            state.OnResolutionChange.Raise(state.resolution);
         }
-        const DeviceOrientation now = Read(screen);
-        if (IsScreenOrientation(now) && now != orientation) {
-            orientation = now;
-            OnOrientationChange.Raise(now);
+        const DeviceOrientation now = Read(state, screen);
+        if (IsScreenOrientation(now) && now != state.orientation) {
+            state.orientation = now;
+            state.OnOrientationChange.Raise(now);
         }
     }
 }

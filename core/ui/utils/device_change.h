@@ -1,6 +1,6 @@
 #pragma once
 // Watches the screen: one instance in a scene reports size and orientation changes
-// to everyone through the two process-wide events.
+// to everyone listening to its engine's events.
 
 #include <functional>
 
@@ -14,18 +14,27 @@ namespace core::ui {
 // What the device reports, lying flat included.
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
-class DeviceChange : public platform::Component {
-public:
+// The watch of one engine's screen: what was read last and the two events. Made with the
+// engine (the project container serves it), so a new engine starts afresh.
+struct DeviceChangeState {
+    explicit DeviceChangeState(platform::Engine&) {}
+
     // Where the device orientation is read; by default the screen's orientation. The
     // window backend or a test may replace it.
-    static inline std::function<DeviceOrientation(const platform::Screen&)> ReadDeviceOrientation;
+    std::function<DeviceOrientation(const platform::Screen&)> ReadDeviceOrientation;
 
-    static inline float CheckDelay = 0.5f;
-    static inline glm::vec2 resolution{0.0f};
-    static inline DeviceOrientation orientation = DeviceOrientation::Portrait;
+    float CheckDelay = 0.5f;
+    glm::vec2 resolution{0.0f};
+    DeviceOrientation orientation = DeviceOrientation::Portrait;
 
-    static inline platform::Signal<glm::vec2> OnResolutionChange;
-    static inline platform::Signal<DeviceOrientation> OnOrientationChange;
+    platform::Signal<glm::vec2> OnResolutionChange;
+    platform::Signal<DeviceOrientation> OnOrientationChange;
+};
+
+class DeviceChange : public platform::Component {
+public:
+    // The engine's watch state, made on first use.
+    static DeviceChangeState& Of(platform::Engine& engine) { return engine.GetExtension<DeviceChangeState>(); }
 
     bool IsAlive() const { return m_isAlive; }
 

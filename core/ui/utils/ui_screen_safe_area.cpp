@@ -22,8 +22,9 @@ void UIScreenSafeArea::Awake() {
 }
 
 void UIScreenSafeArea::OnEnable() {
-    m_resolution = DeviceChange::OnResolutionChange.Connect([this](glm::vec2) { ResizeSafeArea(); });
-    m_orientation = DeviceChange::OnOrientationChange.Connect([this](DeviceOrientation) { ResizeSafeArea(); });
+    DeviceChangeState& device = DeviceChange::Of(GetEngine());
+    m_resolution = device.OnResolutionChange.Connect([this](glm::vec2) { ResizeSafeArea(); });
+    m_orientation = device.OnOrientationChange.Connect([this](DeviceOrientation) { ResizeSafeArea(); });
 }
 
 void UIScreenSafeArea::OnDisable() {

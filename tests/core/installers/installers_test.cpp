@@ -9,6 +9,8 @@
 #include "core/loading/loading_logo_config.h"
 #include "core/loading/waiters_controller.h"
 #include "core/storage/i_storage.h"
+#include "core/ui/utils/device_change.h"
+#include "platform/debug/debug_options.h"
 #include "platform/assets/asset_store.h"
 #include "tests/support/memory_preferences.h"
 
@@ -74,6 +76,17 @@ TEST_F(ProjectFixture, PlainInstallersStartWithTheCoreOnesAndConfigInstallersRun
     EXPECT_TRUE(kinds == (std::vector<std::string>{"Addressables", "Core", "Loading"}) ||
                 kinds == (std::vector<std::string>{"Core", "Loading", "Addressables"}));
     EXPECT_EQ(ConfigInstallerNames(), (std::vector<std::string>{"CoreLoaderConfigs", "LoaderConfigs", "other"}));
+}
+
+// The engine's game-wide services reach injected code through the project container.
+TEST_F(ProjectFixture, TheContainerServesTheEnginesRandomPanelAndScreenWatch) {
+    m_project.RunHooks();
+    m_project.Install();
+    auto& c = m_project.Container();
+    EXPECT_EQ(&c.Resolve<platform::Random>(), &m_engine.GetRandom());
+    EXPECT_EQ(&c.Resolve<platform::Random>(), &platform::Random::Global());
+    EXPECT_EQ(&c.Resolve<platform::debug::DebugOptions>(), &platform::debug::DebugOptions::Instance());
+    EXPECT_EQ(&c.Resolve<ui::DeviceChangeState>(), &ui::DeviceChange::Of(m_engine));
 }
 
 TEST_F(ProjectFixture, ConfigsInstallerJoinsWhenItsResourceExists) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/camera/camera_rigs.h"
+#include "platform/di/container.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
@@ -108,6 +110,38 @@ TEST_F(CameraManagerTest, FieldOfViewFollowsThePencilCount) {
 TEST_F(CameraManagerTest, TheInstanceGoesWithTheRig) {
     engine.DestroyImmediate(manager->GetGameObject());
     EXPECT_EQ(CameraManager::Instance(), nullptr);
+}
+
+// Rigs belong to the container that made them: each scope answers with its own latest
+// rig, and Instance() only with the rigs of the scope in play.
+TEST_F(CameraManagerTest, EachScopeAnswersWithItsOwnRig) {
+    platform::di::Container level, gallery;
+    auto makeRig = [&](platform::di::Container& scope) {
+        auto& rig = engine.CreateGameObject("rig");
+        auto& mixerObject = engine.CreateGameObject("mixer", &rig.GetTransform());
+        auto& mixerOfRig = mixerObject.AddComponent<MixingCamera>();
+        auto& child = engine.CreateGameObject("default", &mixerObject.GetTransform());
+        auto& cameraOfRig = engine.CreateGameObject("camera", &rig.GetTransform()).AddComponent<platform::Camera>();
+        auto& made = rig.AddComponent<CameraManager>();
+        made.Construct(scope);
+        made.SetParts(mixerOfRig, cameraOfRig, child.AddComponent<VirtualCamera>());
+        return &made;
+    };
+    CameraManager* levelRig = makeRig(level);
+    CameraManager* galleryRig = makeRig(gallery);
+    EXPECT_EQ(CameraManager::Instance(&level), levelRig);
+    EXPECT_EQ(CameraManager::Instance(&gallery), galleryRig);
+    EXPECT_EQ(CameraManager::Instance(nullptr), manager);
+    EXPECT_EQ(CameraManager::Instance(), manager);  // no scope set: the rigs made by hand
+
+    CameraRigs::Of(engine).SetCurrentScope(&level);
+    EXPECT_EQ(CameraManager::Instance(), levelRig);
+    galleryRig->GetGameObject().SetActive(false);
+    galleryRig->GetGameObject().SetActive(true);  // enabled again, so the latest of all
+    EXPECT_EQ(CameraManager::Instance(), levelRig);
+    levelRig->GetGameObject().SetActive(false);
+    EXPECT_EQ(CameraManager::Instance(), nullptr);
+    EXPECT_EQ(CameraManager::Instance(&gallery), galleryRig);
 }
 
 }  // namespace

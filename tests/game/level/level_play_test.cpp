@@ -66,6 +66,36 @@ TEST_F(LevelPlayTest, TheSquadWaitsForALiveCameraRig) {
     EXPECT_EQ(level.Player()->Pencils().TotalCount(), 3u);
 }
 
+// A rig that another scene brings (the gallery's, made by its own container) is not the
+// level's: the level waits for a rig of its own scope, and its squad follows that one.
+TEST_F(LevelPlayTest, TheLevelWaitsForTheRigOfItsOwnSceneNotAnothers) {
+    std::shared_ptr<platform::di::Container> gallery = c.CreateSubContainer();
+    engine.GetScenes().RegisterScene("Gallery", 7, [&](platform::Scene&) {
+        core::InstantiateInjected(*gallery, engine, GameTemplateKeys::CameraRig, nullptr);
+    });
+    QuelmoLevelInfo& level = Load(Doc(""), 0, [&](QuelmoLevelInfo& root) {
+        platform::Transform* own = root.GetTransform().Find(GameTemplateKeys::CameraRig);
+        ASSERT_NE(own, nullptr);
+        engine.DestroyImmediate(own->GetGameObject());
+    });
+    ASSERT_NE(engine.GetScenes().LoadScene("Gallery", platform::LoadSceneMode::Additive), nullptr);
+    Steps(5);
+    CameraManager* galleryRig = CameraManager::Instance(gallery.get());
+    ASSERT_NE(galleryRig, nullptr);
+    EXPECT_EQ(level.Player(), nullptr);
+    EXPECT_EQ(CameraManager::Instance(), nullptr);  // the level's scope is the one in play
+
+    auto own = core::InstantiateInjected(c, engine, GameTemplateKeys::CameraRig, nullptr);
+    Steps(2);
+    ASSERT_NE(level.Player(), nullptr);
+    CameraManager* rig = CameraManager::Instance();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(&rig->GetGameObject(), own.Get());
+    EXPECT_EQ(CameraManager::Instance(gallery.get()), galleryRig);
+    EXPECT_NE(rig->CurrentVirtualCamera()->Follow().Get(), nullptr);
+    EXPECT_EQ(galleryRig->CurrentVirtualCamera()->Follow().Get(), nullptr);
+}
+
 // Each level brings its own rig: after a level that ended on the colouring camera the
 // next level's squad is followed by the default camera again.
 TEST_F(LevelPlayTest, EveryLevelStartsOnItsRigsFirstCamera) {

@@ -97,6 +97,19 @@ TEST_F(VibrateManagerTest, InstanceIsTheLiveManagerOnly) {
     EXPECT_EQ(VibrateManager::Instance(), nullptr);
 }
 
+// A second game running meanwhile (its own engine) neither sees this manager nor
+// hands its own to this game.
+TEST_F(VibrateManagerTest, InstanceIsTheCurrentEnginesManager) {
+    {
+        platform::Engine other;
+        EXPECT_EQ(VibrateManager::Instance(), nullptr);
+        VibrateManager& theirs = other.CreateGameObject("vibrations").AddComponent<VibrateManager>();
+        EXPECT_EQ(VibrateManager::Instance(), &theirs);
+        EXPECT_EQ(VibrateManager::Of(m_engine), &m_manager);
+    }
+    EXPECT_EQ(VibrateManager::Instance(), &m_manager);
+}
+
 TEST_F(VibrateManagerTest, DeactivationEndsTheRunningEffect) {
     m_manager.Vibrate(VibrateType::Heavy);
     m_object.SetActive(false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
+
 namespace platform::debug {
 
 TEST(DebugOptions, RegisterInvokeAndRemoveByGroup) {
@@ -27,6 +29,20 @@ TEST(DebugOptions, RegisterInvokeAndRemoveByGroup) {
     options.Remove(tools);
     EXPECT_EQ(options.Find("Tools", "TestCrash"), nullptr);
     EXPECT_EQ(options.Categories(), std::vector<std::string>{"Game"});
+}
+
+// The panel is the running engine's: what one game registered and left behind is not
+// offered by the next one.
+TEST(DebugOptions, EachEngineHasItsOwnPanel) {
+    {
+        Engine first;
+        DebugOptions::Instance().Add({DebugOptions::Action("Game", "Win", [] {})});
+        EXPECT_EQ(&DebugOptions::Instance(), &DebugOptions::Of(first));
+        ASSERT_NE(DebugOptions::Instance().Find("Game", "Win"), nullptr);
+    }
+    Engine second;
+    EXPECT_EQ(DebugOptions::Instance().Find("Game", "Win"), nullptr);
+    EXPECT_TRUE(DebugOptions::Instance().All().empty());
 }
 
 }  // namespace platform::debug

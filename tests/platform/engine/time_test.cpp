@@ -114,5 +114,26 @@ TEST(Time, EngineExposesGlobalRandom) {
     EXPECT_EQ(engine.GetRandom().NextUInt(), first);
 }
 
+// Draws made while one engine ran do not carry into the next: each engine starts its
+// generator from the default seed, and a seed given to one engine stays with it.
+TEST(Time, EachEngineHasItsOwnRandomSequence) {
+    const uint32_t fresh = Random().NextUInt();
+    {
+        Engine first;
+        Random::Global().InitState(99);
+        Random::Global().NextUInt();
+        Random::Global().NextUInt();
+    }
+    Engine second;
+    EXPECT_EQ(&Random::Global(), &second.GetRandom());
+    EXPECT_EQ(Random::Global().NextUInt(), fresh);
+}
+
+TEST(Time, WithoutAnEngineRandomBelongsToNoEngine) {
+    Random& outside = Random::Global();
+    Engine engine;
+    EXPECT_NE(&Random::Global(), &outside);
+}
+
 }  // namespace
 }  // namespace platform

@@ -70,11 +70,12 @@ TEST(DeviceChange, ReportsResolutionAndScreenOrientationsButNotLyingFlat) {
     platform::Engine engine;
     engine.GetScreen().SetSize(1080, 1920);
     DeviceOrientation reported = DeviceOrientation::Portrait;
-    DeviceChange::ReadDeviceOrientation = [&](const platform::Screen&) { return reported; };
+    DeviceChangeState& device = DeviceChange::Of(engine);
+    device.ReadDeviceOrientation = [&](const platform::Screen&) { return reported; };
     std::vector<glm::vec2> sizes;
     std::vector<DeviceOrientation> turns;
-    auto a = DeviceChange::OnResolutionChange += [&](glm::vec2 s) { sizes.push_back(s); };
-    auto b = DeviceChange::OnOrientationChange += [&](DeviceOrientation o) { turns.push_back(o); };
+    auto a = device.OnResolutionChange += [&](glm::vec2 s) { sizes.push_back(s); };
+    auto b = device.OnOrientationChange += [&](DeviceOrientation o) { turns.push_back(o); };
     auto& watcher = engine.CreateGameObject("watcher").AddComponent<DeviceChange>();
     auto steps = [&](int n) {
         for (int i = 0; i < n; ++i) engine.Step(0.1f);
@@ -92,9 +93,41 @@ TEST(DeviceChange, ReportsResolutionAndScreenOrientationsButNotLyingFlat) {
     EXPECT_EQ(turns, std::vector<DeviceOrientation>{DeviceOrientation::LandscapeLeft});
     engine.Destroy(watcher.GetGameObject());
     steps(1);
-    DeviceChange::OnResolutionChange -= a;
-    DeviceChange::OnOrientationChange -= b;
-    DeviceChange::ReadDeviceOrientation = nullptr;
+    device.OnResolutionChange -= a;
+    device.OnOrientationChange -= b;
+}
+
+// The watch belongs to its engine: a later game neither hears the listeners of an
+// earlier one nor starts from the size and orientation it recorded.
+TEST(DeviceChange, EachEngineWatchesItsOwnScreen) {
+    int heardByFirst = 0;
+    {
+        platform::Engine first;
+        first.GetScreen().SetSize(1920, 1080);
+        DeviceChange::Of(first).ReadDeviceOrientation = [](const platform::Screen&) {
+            return DeviceOrientation::LandscapeLeft;
+        };
+        DeviceChange::Of(first).OnResolutionChange += [&](glm::vec2) { ++heardByFirst; };
+        first.CreateGameObject("watcher").AddComponent<DeviceChange>();
+        first.Step(0.1f);
+        EXPECT_EQ(DeviceChange::Of(first).orientation, DeviceOrientation::LandscapeLeft);
+    }
+    platform::Engine second;
+    second.GetScreen().SetSize(1080, 1920);
+    const DeviceChangeState& device = DeviceChange::Of(second);
+    EXPECT_EQ(device.resolution, glm::vec2(0.0f));
+    EXPECT_EQ(device.orientation, DeviceOrientation::Portrait);
+    EXPECT_FALSE(device.ReadDeviceOrientation);
+    EXPECT_EQ(device.OnResolutionChange.Count(), 0u);
+    auto& watcher = second.CreateGameObject("watcher").AddComponent<DeviceChange>();
+    second.Step(0.1f);
+    EXPECT_EQ(device.resolution, glm::vec2(1080, 1920));
+    EXPECT_EQ(device.orientation, DeviceOrientation::Portrait);
+    second.GetScreen().SetSize(1200, 1920);
+    for (int i = 0; i < 6; ++i) second.Step(0.1f);
+    EXPECT_EQ(heardByFirst, 0);
+    second.Destroy(watcher.GetGameObject());
+    second.Step(0.1f);
 }
 
 TEST(TransformExtension, ChildrenListsKeepOrderAndFilterActive) {
@@ -162,7 +195,7 @@ TEST(UIScreenSafeArea, TheComponentAppliesTheOffsetsAndFollowsChanges) {
     auto& safe = panel.AddComponent<UIScreenSafeArea>();
     EXPECT_NEAR(rect.OffsetMax().y, -64.0f, 1e-3f);
     engine.GetScreen().SetSafeArea({0, 0, 1080, 2400});
-    DeviceChange::OnResolutionChange.Raise({1080, 2400});
+    DeviceChange::Of(engine).OnResolutionChange.Raise({1080, 2400});
     EXPECT_NEAR(rect.OffsetMax().y, 0.0f, 1e-3f);
     engine.Destroy(safe);
     engine.Step(0.1f);
