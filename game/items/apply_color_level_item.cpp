@@ -1,7 +1,6 @@
 #include "game/items/apply_color_level_item.h"
 
 #include "game/configs/colors_config.h"
-#include "game/level/quelmo_level_info.h"
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
 #include "game/pencil/pencil_model.h"
@@ -16,12 +15,12 @@ constexpr const char* kNoColors = "Please set colors config for pencil before th
 }
 
 const ColorsConfig* ApplyColorLevelItem::Colors() const {
-    QuelmoLevelInfo* level = m_levelInfo ? m_levelInfo : GetGameObject().GetComponentInParent<QuelmoLevelInfo>(true);
+    ILevelItemsHost* level = m_levelInfo ? m_levelInfo : GetGameObject().GetComponentInParent<ILevelItemsHost>(true);
     platform::di::Container* container = level ? level->Container() : nullptr;
     return container ? container->TryResolve<ColorsConfig>() : nullptr;
 }
 
-void ApplyColorLevelItem::Init(QuelmoLevelInfo& levelInfo) {
+void ApplyColorLevelItem::Init(ILevelItemsHost& levelInfo) {
     LevelItem::Init(levelInfo);
     Apply();
 }

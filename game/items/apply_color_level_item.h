@@ -16,7 +16,7 @@ public:
     ColorType Color() const { return m_color; }
     void SetFixMaterials(std::vector<platform::MaterialPtr> materials) { m_fixMaterials = std::move(materials); }
 
-    void Init(QuelmoLevelInfo& levelInfo) override;
+    void Init(ILevelItemsHost& levelInfo) override;
     // Applies the stored colour to the pencil.
     void Apply();
     // Stores and applies a random available colour.

@@ -6,8 +6,7 @@
 #include "core/modules/user/user.h"
 #include "game/configs/epic_pencils_config.h"
 #include "game/configs/pencil_reward_config.h"
-#include "game/level/quelmo_level_info.h"
-#include "game/level/squad_services.h"
+#include "game/pencil/config_pencil_looks.h"
 #include "game/pencil/pencil.h"
 #include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_layers.h"
@@ -39,7 +38,7 @@ void BonusPencilLevelItem::Construct(platform::di::Container& container) {
     m_assets = container.TryResolve<pencil::PencilAssets>();
 }
 
-void BonusPencilLevelItem::Init(QuelmoLevelInfo& levelInfo) {
+void BonusPencilLevelItem::Init(ILevelItemsHost& levelInfo) {
     LevelItem::Init(levelInfo);
     m_isCollected = false;
     if (platform::GameObject* placeholder = m_tempViewModel.Get()) GetEngine().Destroy(*placeholder);
@@ -86,9 +85,9 @@ void BonusPencilLevelItem::Collect() {
         m_temporary->Data().TemporaryItems.push_back(m_itemConfig->Id());
         m_temporary->Save();
     }
-    QuelmoLevelInfo& level = *m_levelInfo;
+    ILevelItemsHost& level = *m_levelInfo;
     if (m_container) {
-        auto object = core::InstantiateInjected(*m_container, GetEngine(), m_pencilTemplate, &level.GetTransform());
+        auto object = core::InstantiateInjected(*m_container, GetEngine(), m_pencilTemplate, &level.RootTransform());
         auto* p = object.Get() ? object.Get()->GetComponent<pencil::Pencil>() : nullptr;
         if (p) {
             platform::GameObject* root = m_pencilModelRoot.Get();

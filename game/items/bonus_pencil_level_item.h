@@ -42,7 +42,7 @@ public:
     void SetTemplates(std::string modelTemplate, std::string pencilTemplate);
     void Construct(platform::di::Container& container) override;
 
-    void Init(QuelmoLevelInfo& levelInfo) override;
+    void Init(ILevelItemsHost& levelInfo) override;
     bool IsCollected() const { return m_isCollected; }
     const PencilRewardConfig* ItemConfig() const { return m_itemConfig; }
     void Collect();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/level/quelmo_level_info.h"
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
 #include "game/pencil/pencil_layers.h"
@@ -12,7 +11,7 @@
 
 namespace game {
 
-void CoinLevelItem::Init(QuelmoLevelInfo& levelInfo) {
+void CoinLevelItem::Init(ILevelItemsHost& levelInfo) {
     LevelItem::Init(levelInfo);
     m_isCollected = false;
     m_touched.clear();

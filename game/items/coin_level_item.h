@@ -34,7 +34,7 @@ public:
     CoinLevelItem() = default;
     explicit CoinLevelItem(CoinLevelItemDesc desc) : m_desc(std::move(desc)) {}
 
-    void Init(QuelmoLevelInfo& levelInfo) override;
+    void Init(ILevelItemsHost& levelInfo) override;
     int MoneyCount() const { return m_desc.MoneyCount; }
     bool IsCollected() const { return m_isCollected; }
 

@@ -1,6 +1,5 @@
 #include "game/items/finish_trigger.h"
 
-#include "game/level/quelmo_level_info.h"
 #include "game/player/player_controller.h"
 
 namespace game {

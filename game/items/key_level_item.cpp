@@ -7,7 +7,6 @@
 #include "core/contracts/i_analytics.h"
 #include "core/utils/saved_counts.h"
 #include "game/configs/common_game_config.h"
-#include "game/level/quelmo_level_info.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/progress/game_data_model.h"
 #include "platform/di/container.h"
@@ -40,7 +39,7 @@ int KeyLevelItem::MaxKeyParts() const {
     return std::max(1, configured);
 }
 
-void KeyLevelItem::Init(QuelmoLevelInfo& levelInfo) {
+void KeyLevelItem::Init(ILevelItemsHost& levelInfo) {
     LevelItem::Init(levelInfo);
     m_isCollected = false;
     if (!m_gameData) return;

@@ -26,7 +26,7 @@ public:
     void SetParts(std::vector<platform::GameObject*> parts);
     void Construct(platform::di::Container& container) override;
 
-    void Init(QuelmoLevelInfo& levelInfo) override;
+    void Init(ILevelItemsHost& levelInfo) override;
     bool IsCollected() const { return m_isCollected; }
     // The index of the part object shown, or -1.
     int ShownPart() const;

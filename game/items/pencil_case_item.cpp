@@ -10,8 +10,7 @@
 #include "game/configs/common_game_config.h"
 #include "game/configs/epic_pencils_config.h"
 #include "game/configs/pencil_reward_config.h"
-#include "game/level/quelmo_level_info.h"
-#include "game/level/squad_services.h"
+#include "game/pencil/config_pencil_looks.h"
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
 #include "game/ui/level_panels.h"
@@ -48,7 +47,7 @@ void PencilCaseItem::Construct(platform::di::Container& container) {
     m_audio = container.TryResolve<core::IAudioManager>();
 }
 
-void PencilCaseItem::Init(QuelmoLevelInfo& levelInfo) {
+void PencilCaseItem::Init(ILevelItemsHost& levelInfo) {
     LevelItem::Init(levelInfo);
     m_isOpened = false;
     levelInfo.SetPencilCase(this);
@@ -63,7 +62,7 @@ void PencilCaseItem::OnPointerClick(const platform::physics::PointerClick&) {
     coloring->SetControllerActive(false);
     if (m_uiManager) {
         auto data = std::make_shared<PencilCasePanelData>();
-        data->LevelInfo = m_levelInfo;
+        data->LevelInfo = m_levelInfo->Controls();
         m_uiManager->ShowPanel<PencilCasePanel>(data);
     }
     PanelShow();
@@ -108,14 +107,14 @@ platform::Routine PencilCaseItem::Opening(PencilsReceiver receiver, std::functio
     if (platform::GameObject* fake = m_fakePencilsRoot.Get()) fake->SetActive(false);
 
     const int count = m_config ? m_config->pencilsInCaseCount : 20;
-    QuelmoLevelInfo* level = m_levelInfo;
+    ILevelItemsHost* level = m_levelInfo;
     m_pending.clear();
     if (level && m_container) {
         platform::GameObject* spot = m_createdPencilsRoot.Get();
         const glm::vec3 origin = spot ? spot->GetTransform().Position() : GetTransform().Position();
         platform::Random& random = platform::Random::Global();
         for (int i = 0; i < count; ++i) {
-            auto object = core::InstantiateInjected(*m_container, GetEngine(), m_desc.PencilPrefab, &level->GetTransform());
+            auto object = core::InstantiateInjected(*m_container, GetEngine(), m_desc.PencilPrefab, &level->RootTransform());
             auto* p = object.Get() ? object.Get()->GetComponent<pencil::Pencil>() : nullptr;
             if (!p) continue;
             p->GetTransform().SetPosition(origin + glm::vec3(random.Range(-kPlacementJitter, kPlacementJitter), 0.0f,

@@ -61,7 +61,7 @@ public:
     void SetParts(const PencilCaseParts& parts);
     void Construct(platform::di::Container& container) override;
 
-    void Init(QuelmoLevelInfo& levelInfo) override;
+    void Init(ILevelItemsHost& levelInfo) override;
     bool IsOpened() const { return m_isOpened; }
     void PanelShow();
     void PanelHide();

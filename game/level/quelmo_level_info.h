@@ -7,8 +7,8 @@
 // banner through a LevelBanner.
 //
 // Panels reach it as ILevelControls, the colouring as IColoringLevel, the squad as
-// PencilsHost, and the screens after the level as gamecore::ILevelHandover (the
-// session's "level_info" entry).
+// PencilsHost, the level items as ILevelItemsHost, and the screens after the level as
+// gamecore::ILevelHandover (the session's "level_info" entry).
 
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "game/coloring/i_coloring_level.h"
 #include "game/configs/color_type.h"
 #include "game/controls/i_level_controls.h"
+#include "game/items/i_level_items_host.h"
 #include "game/level/level_banner.h"
 #include "game/level/level_panels_presenter.h"
 #include "game/player/pencils_host.h"
@@ -88,6 +89,7 @@ class QuelmoLevelInfo : public gamecore::LevelInfo,
                         public core::IInjectableComponent,
                         public ILevelControls,
                         public IColoringLevel,
+                        public ILevelItemsHost,
                         public gamecore::ILevelHandover {
 public:
     QuelmoLevelInfo() = default;
@@ -111,15 +113,15 @@ public:
     void OnPlayerDismissAdditionalPencils() override;
     platform::Subscription FollowColoringHud(std::function<void(const HudPanelData&)> onRecord) override;
 
-    // Called once by the finish trigger.
-    void OnFinished();
+    // ILevelItemsHost: called once by the finish trigger.
+    void OnFinished() override;
     // IColoringLevel: called by the colouring manager when the colouring ends.
     void FinishColoring() override;
     void CompleteLevel();
     void OnHasNoPencils() override;
-    void OnKeyPartCollected(KeyLevelItem& key);
-    void OnBonusPencilCollected(const PencilRewardConfig& config);
-    void OnCoinCollected(CoinLevelItem& coin);
+    void OnKeyPartCollected(KeyLevelItem& key) override;
+    void OnBonusPencilCollected(const PencilRewardConfig& config) override;
+    void OnCoinCollected(CoinLevelItem& coin) override;
     void DisappearPencils();
 
     // gamecore::ILevelHandover
@@ -132,14 +134,16 @@ public:
     ColorType GetRandomColor();
 
     player::PlayerController* Player() const override;
-    bool IsColoring() const { return m_isColoring; }
+    bool IsColoring() const override { return m_isColoring; }
     PencilCaseItem* PencilCase() const;
-    void SetPencilCase(PencilCaseItem* pencilCase);
-    ColoringManager* GetColoringManager() const;
+    void SetPencilCase(PencilCaseItem* pencilCase) override;
+    ColoringManager* GetColoringManager() const override;
     // The container the level was made with; null before Construct.
-    platform::di::Container* Container() const { return m_container; }
+    platform::di::Container* Container() const override { return m_container; }
+    // The level as its panels reach it.
+    LevelControlsRef Controls() override { return LevelControlsRef(*this); }
 
-    // PencilsHost
+    // PencilsHost (and ILevelItemsHost's root)
     platform::Handle<platform::GameObject> InstantiatePencil(std::string_view pencilTemplate) override;
     platform::Transform& RootTransform() override;
 

@@ -1,26 +1,19 @@
 #pragma once
 // What the squad and the pencils read from the game, behind the small interfaces they
 // were written against: the scene's camera rig, the colour table with the player's
-// skins and the skins picked up in the level, the vibration manager, the speeds of
-// CommonGameConfig, the drawing-time upgrade, and the level's spline.
+// skins and the skins picked up in the level (ConfigPencilLooks, game/pencil/), the
+// vibration manager, the speeds of CommonGameConfig, the drawing-time upgrade, and the
+// level's spline.
 //
 // BindSquadServices puts them into a container (the app's project container); each one
 // resolves what it reads when it is first made, so a level made later finds them all.
 
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "game/pencil/pencil_haptics.h"
-#include "game/pencil/pencil_looks.h"
 #include "game/player/squad_camera.h"
 #include "game/player/track_curve.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-namespace core {
-class User;
-}
 namespace platform::di {
 class Container;
 }
@@ -30,13 +23,6 @@ class SplineContainer;
 
 namespace game {
 
-class ColorsConfig;
-class PencilRewardConfig;
-struct PencilMaterial;
-namespace TemporaryReward {
-class DataModel;
-}
-
 // The field of view, follow target and rotation of the scene's camera rig; nothing
 // while there is no rig.
 class CameraRigSquadCamera final : public player::SquadCamera {
@@ -45,27 +31,6 @@ public:
     void SetFollowAndLookAt(platform::Transform* target) override;
     glm::quat CurrentRotation() const override;
     void SetCurrentRotation(glm::quat rotation) override;
-};
-
-class ConfigPencilLooks final : public pencil::PencilLooks {
-public:
-    ConfigPencilLooks(const ColorsConfig& colors, core::User* user, std::vector<const PencilRewardConfig*> skins,
-                      TemporaryReward::DataModel* temporary);
-
-    glm::vec4 TrailColor(ColorType color) const override;
-    glm::vec4 FxColor(ColorType color) const override;
-    std::vector<pencil::PencilMaterialLook> Materials(ColorType color) const override;
-    std::shared_ptr<const pencil::PencilSkin> EquippedSkin(ColorType color) const override;
-    bool IsTemporaryItem(std::string_view skinId) const override;
-
-    static pencil::PencilMaterialLook ToLook(const PencilMaterial& material);
-    static std::shared_ptr<const pencil::PencilSkin> ToSkin(const PencilRewardConfig& config);
-
-private:
-    const ColorsConfig& m_colors;
-    core::User* m_user;
-    std::vector<const PencilRewardConfig*> m_skins;
-    TemporaryReward::DataModel* m_temporary;
 };
 
 class VibratePencilHaptics final : public pencil::PencilHaptics {

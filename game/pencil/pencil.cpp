@@ -5,12 +5,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/contracts/i_audio_manager.h"
+#include "game/pencil/i_pencil_squad.h"
 #include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_haptics.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/pencil/pencil_model.h"
 #include "game/pencil/pencil_settings.h"
-#include "game/player/player_controller.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -197,8 +197,10 @@ void Pencil::SetTrailsEmitting(bool emitting) {
     if (PencilModel* model = GetPencilModel()) model->ChangeEmitting(emitting);
 }
 
-void Pencil::StartFly(player::PlayerController& player) {
-    m_playerController = player;
+void Pencil::StartFly(IPencilSquad& squad) {
+    m_squadObject = dynamic_cast<platform::Object*>(&squad);
+    m_squad = &squad;
+    if (!m_squadObject) platform::Log::Error("Pencil: the squad it flies into is not a scene object; it is ignored");
     m_currentState = State::FlyToPlayer;
     SetTrailsEmitting(false);
     SetTriggerEnabled(true);
@@ -207,8 +209,8 @@ void Pencil::StartFly(player::PlayerController& player) {
 
 void Pencil::CompleteFly(bool isActiveLayer) {
     m_currentState = isActiveLayer ? State::PlayerActive : State::PlayerInactive;
-    player::PlayerController* player = m_playerController.Get();
-    if (!isActiveLayer || (player && player->IsFinished())) {
+    IPencilSquad* squad = GetSquad();
+    if (!isActiveLayer || (squad && squad->IsFinished())) {
         SetTrailsEmitting(false);
         if (m_drawingCoroutine) GetEngine().StopRoutine(m_drawingCoroutine);
         m_drawingCoroutine = {};
@@ -258,9 +260,9 @@ void Pencil::PlayAddAnimation(bool withDelay) {
 
 platform::Routine Pencil::Drawing() {
     for (;;) {
-        player::PlayerController* player = m_playerController.Get();
-        if (!player) co_return;
-        if (player->IsMoving()) break;
+        IPencilSquad* squad = GetSquad();
+        if (!squad) co_return;
+        if (squad->IsMoving()) break;
         co_await platform::NextFrame{};
     }
     SetDrawingFxPlaying(true);
@@ -268,16 +270,16 @@ platform::Routine Pencil::Drawing() {
     const float duration = DrawingTime();
     while (m_currentDrawingTime < duration) {
         co_await platform::NextFrame{};
-        player::PlayerController* player = m_playerController.Get();
-        if (!player) co_return;
-        if (player->IsPaused()) continue;
+        IPencilSquad* squad = GetSquad();
+        if (!squad) co_return;
+        if (squad->IsPaused()) continue;
         m_currentDrawingTime += GetTime().DeltaTime();
         if (PencilModel* model = GetPencilModel()) model->BlendShape(m_currentDrawingTime / duration);
     }
     SetDrawingFxPlaying(false);
     m_drawingCoroutine = {};
-    player::PlayerController* player = m_playerController.Get();
-    if (player && !player->IsPaused() && player->IsMoving()) player->OnPencilDrawingCompleted(*this);
+    IPencilSquad* squad = GetSquad();
+    if (squad && !squad->IsPaused() && squad->IsMoving()) squad->OnPencilDrawingCompleted(*this);
 }
 
 void Pencil::PlaySound(const char* name) {
@@ -292,14 +294,14 @@ void Pencil::OnTriggerContact(const PencilContact& contact) {
     platform::GameObject& other = *contact.Other;
     const platform::LayerTable& layers = GetEngine().GetLayers();
     const int layer = other.Layer();
-    player::PlayerController* player = m_playerController.Get();
+    IPencilSquad* squad = GetSquad();
 
     if (layer == layers.NameToLayer(PencilLayers::PencilLayer)) {
         Pencil* picked = other.GetComponentInParent<Pencil>(true);
-        if (!picked || picked == this || picked->CurrentState() != State::LevelItem || !player) return;
+        if (!picked || picked == this || picked->CurrentState() != State::LevelItem || !squad) return;
         if (m_haptics) m_haptics->VibrateMedium(true);
         PlaySound("catch_up_pencil");
-        player->Add(*picked, false);
+        squad->Add(*picked, false);
         return;
     }
     if (layer != layers.NameToLayer(PencilLayers::ObstacleLayer)) return;
@@ -324,7 +326,7 @@ void Pencil::OnTriggerContact(const PencilContact& contact) {
         m_brokenVector = away;
     }
     PlaySound("broken_pencil");
-    if (player && !player->IsPaused() && player->IsMoving()) player->OnCollisionWithObstacle(*this);
+    if (squad && !squad->IsPaused() && squad->IsMoving()) squad->OnCollisionWithObstacle(*this);
 }
 
 void Pencil::Update() {

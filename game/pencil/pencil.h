@@ -17,13 +17,10 @@
 #include "game/configs/color_type.h"
 #include "game/pencil/pencil_looks.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/ref.h"
 
 namespace core {
 class IAudioManager;
-}
-
-namespace game::player {
-class PlayerController;
 }
 
 namespace platform {
@@ -36,6 +33,7 @@ class Rigidbody;
 
 namespace game::pencil {
 
+class IPencilSquad;
 class PencilModel;
 class PencilAssets;
 class PencilHaptics;
@@ -85,7 +83,7 @@ public:
     void SetColor(ColorType color, std::shared_ptr<const PencilSkin> colorConfig = nullptr, bool applyColor = true);
     void SetTemporaryColor(std::shared_ptr<const PencilSkin> config, bool checkContain = true);
     void ShowUpgradeFx();
-    void StartFly(player::PlayerController& player);
+    void StartFly(IPencilSquad& squad);
     void CompleteFly(bool isActiveLayer);
     void AppearedInCase();
     void Broke(float force);
@@ -105,7 +103,8 @@ public:
     bool IsCollidedWithBorder() const { return m_isCollidedWithBorder; }
     glm::vec3 BrokenVector() const { return m_brokenVector; }
     bool IsDrawing() const;
-    player::PlayerController* GetPlayerController() const { return m_playerController.Get(); }
+    // The squad it flew into; null before, and once the squad is gone.
+    IPencilSquad* GetSquad() const { return m_squadObject.Get() ? m_squad : nullptr; }
     const Effects& RecordedEffects() const { return m_effects; }
 
 protected:
@@ -152,7 +151,9 @@ private:
 
     std::shared_ptr<const PencilSkin> m_pencilConfig;
     bool m_isCollidedWithBorder = false;
-    platform::Ref<player::PlayerController> m_playerController;
+    // The squad's object keeps the pointer honest: it reads null once the squad is destroyed.
+    platform::Ref<platform::Object> m_squadObject;
+    IPencilSquad* m_squad = nullptr;
     ColorType m_colorType = ColorType::Green;
     float m_currentDrawingTime = 0.0f;
     platform::RoutineHandle m_drawingCoroutine;

@@ -14,6 +14,7 @@
 
 #include "core/ui/injected_template.h"
 #include "game/configs/color_type.h"
+#include "game/pencil/i_pencil_squad.h"
 #include "game/player/squad_settings.h"
 #include "game/player/vazivod.h"
 #include "platform/anim/animation_curve.h"
@@ -48,7 +49,7 @@ struct PlayerControllerDesc {
     platform::anim::AnimationCurve ShiftCurve = platform::anim::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 };
 
-class PlayerController final : public platform::Component, public core::IInjectableComponent {
+class PlayerController final : public platform::Component, public core::IInjectableComponent, public pencil::IPencilSquad {
 public:
     using MovementType = PlayerControllerDesc::MovementType;
     static constexpr float kStraightSideLerp = 0.05f;
@@ -69,20 +70,20 @@ public:
     void StartMoving();
     void SetPause(bool pause) { m_isPause = pause; }
     void Finished(bool success);
-    void Add(pencil::Pencil& pencil, bool immediate = false);
+    void Add(pencil::Pencil& pencil, bool immediate = false) override;
     // A pencil taken by a glass pane: leaves the squad without breaking.
     void Remove(pencil::Pencil& pencil);
-    void OnCollisionWithObstacle(pencil::Pencil& pencil);
-    void OnPencilDrawingCompleted(pencil::Pencil& pencil);
+    void OnCollisionWithObstacle(pencil::Pencil& pencil) override;
+    void OnPencilDrawingCompleted(pencil::Pencil& pencil) override;
     bool IsEmpty() const;
     void CheckHasNoPencils();
     // Destroys the rows and their pencils.
     void Clear();
     void CalculateTargetX(float dx);
 
-    bool IsMoving() const { return m_isMoving; }
-    bool IsPaused() const { return m_isPause; }
-    bool IsFinished() const { return m_isFinished; }
+    bool IsMoving() const override { return m_isMoving; }
+    bool IsPaused() const override { return m_isPause; }
+    bool IsFinished() const override { return m_isFinished; }
     float TargetX() const { return m_targetX; }
     void SetTargetX(float x) { m_targetX = x; }
     int TrackedFingerId() const { return m_currentFingerId; }

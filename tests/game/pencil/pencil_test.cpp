@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/game_templates.h"
+#include "game/pencil/i_pencil_squad.h"
 #include "game/pencil/pencil_assets.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
@@ -375,6 +376,78 @@ TEST_F(PencilTest, ASkinsTextureAndOverrideMaterialAreWhatTheRendererDraws) {
         EXPECT_FALSE(block.HasProperty(platform::Material::kMainTexture));
     }
     EXPECT_EQ(loaded, (std::vector<std::string>{"texture stripes", "material tip", "texture lost", "material lost"}));
+}
+
+// What a squad heard from its pencils; kept outside the squad so it can be read after
+// the squad is gone.
+struct SquadReports {
+    std::vector<Pencil*> Added, Hit, WornOut;
+};
+
+// A squad known to the pencil only by its interface.
+class FakeSquad : public pencil::IPencilSquad {
+public:
+    explicit FakeSquad(SquadReports& reports) : m_reports(reports) {}
+    bool IsMoving() const override { return true; }
+    bool IsPaused() const override { return false; }
+    bool IsFinished() const override { return false; }
+    void Add(Pencil& pencil, bool) override { m_reports.Added.push_back(&pencil); }
+    void OnCollisionWithObstacle(Pencil& pencil) override { m_reports.Hit.push_back(&pencil); }
+    void OnPencilDrawingCompleted(Pencil& pencil) override { m_reports.WornOut.push_back(&pencil); }
+
+private:
+    SquadReports& m_reports;
+};
+
+class SceneSquad final : public platform::Component, public FakeSquad {
+public:
+    using FakeSquad::FakeSquad;
+};
+
+TEST_F(PencilTest, ASquadReachedByItsInterfaceHearsItsPencilsUntilItIsGone) {
+    pencilDesc.DrawingTime = 1.0f;
+    SquadReports reports;
+    platform::GameObject& squadObject = engine.CreateGameObject("squad", &RootTransform());
+    SceneSquad& squad = squadObject.AddComponent<SceneSquad>(reports);
+
+    Pencil& front = ScenePencil();
+    front.StartFly(squad);
+    front.CompleteFly(true);
+    EXPECT_EQ(front.GetSquad(), &squad);
+    Pencil& loose = ScenePencil(ColorType::Blue, {0.0f, 0.0f, 5.0f});
+    front.OnTriggerContact({&loose.GetGameObject(), {}, false});
+    EXPECT_EQ(reports.Added, std::vector<Pencil*>{&loose});
+    EXPECT_EQ(StepUntil([&] { return !reports.WornOut.empty(); }, 20), 4);  // 1 s of 0.25 s frames
+    EXPECT_EQ(reports.WornOut, std::vector<Pencil*>{&front});
+
+    Pencil& orphan = ScenePencil();
+    orphan.StartFly(squad);
+    orphan.CompleteFly(true);
+    Steps(1);
+    engine.Destroy(squadObject);
+    Steps(1);
+    EXPECT_EQ(orphan.GetSquad(), nullptr);
+    const float worn = orphan.CurrentDrawingTime();
+    Steps(8);  // past its drawing time: it stopped with the squad
+    EXPECT_EQ(orphan.CurrentDrawingTime(), worn);
+    platform::GameObject& rock = Obstacle(orphan.GetTransform().Position() + glm::vec3(0, 0, 1));
+    orphan.OnTriggerContact({&rock, rock.GetTransform().Position(), false});
+    orphan.OnTriggerContact({&ScenePencil().GetGameObject(), {}, false});
+    EXPECT_EQ(reports.WornOut.size(), 1u);
+    EXPECT_TRUE(reports.Hit.empty());
+    EXPECT_EQ(reports.Added.size(), 1u);
+}
+
+TEST_F(PencilTest, ASquadThatIsNoSceneObjectIsLoggedAndIgnored) {
+    SquadReports reports;
+    FakeSquad squad(reports);
+    Pencil& p = ScenePencil();
+    platform::ScopedLogCapture capture;
+    p.StartFly(squad);
+    EXPECT_TRUE(capture.Sink().Contains("not a scene object"));
+    EXPECT_EQ(p.GetSquad(), nullptr);
+    p.OnTriggerContact({&ScenePencil(ColorType::Blue).GetGameObject(), {}, false});
+    EXPECT_TRUE(reports.Added.empty());
 }
 
 TEST_F(PencilTest, WithoutLooksSetColorLogsAndKeepsTheLook) {
