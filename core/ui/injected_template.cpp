@@ -1,5 +1,7 @@
 #include "core/ui/injected_template.h"
 
+#include "platform/engine/engine.h"
+
 namespace core {
 
 platform::Handle<platform::GameObject> InstantiateInjected(platform::di::Container& container,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/contracts/i_audio_manager.h"
+#include "core/ui/injected_template.h"
 #include "core/ui/ui_manager.h"
 #include "core/utils/saved_counts.h"
 #include "game/camera/camera_manager.h"
@@ -17,6 +18,7 @@
 #include "game/ui/level_panels.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "platform/assets/asset_store.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"

@@ -5,6 +5,7 @@
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_audio_manager.h"
 #include "core/modules/user/user.h"
+#include "core/ui/injected_template.h"
 #include "core/ui/ui_manager.h"
 #include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_manager.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/configs/color_type.h"
 #include "game/player/pencils_host.h"
 #include "gamecore/loader/level_info.h"

@@ -4,6 +4,7 @@
 #include "game/level/quelmo_level_info.h"
 #include "game/ui/ui_switch.h"
 #include "game/vibrations/vibrate_manager.h"
+#include "platform/di/container.h"
 #include "platform/engine/game_object.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/null_audio_backend.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "support/memory_preferences.h"
 #include "support/temp_dir.h"
