@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/null_audio_backend.h"
 #include "platform/engine/engine.h"
