@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/contracts/i_audio_manager.h"
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "platform/common/subscription.h"
-#include "platform/engine/engine.h"
+#include "platform/di/container.h"
+#include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 
 namespace core {

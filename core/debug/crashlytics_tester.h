@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/anim/animator.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace core {
 

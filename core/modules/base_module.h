@@ -14,7 +14,7 @@
 
 #include "core/utils/subscribers_container.h"
 #include "platform/di/container.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/rx/reactive_property.h"
 
 namespace core {

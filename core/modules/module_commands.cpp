@@ -1,6 +1,7 @@
 #include "core/modules/module_commands.h"
 
 #include "core/modules/module_context.h"
+#include "platform/assets/asset.h"
 #include "platform/log/log.h"
 
 namespace core {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/di/container.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace core {
 

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/text/format.h"
 #include "platform/text/utf8.h"
@@ -128,6 +131,14 @@ std::optional<std::vector<int>> RemoteFieldParsers::ParseIntList(const std::stri
         values.push_back(static_cast<int>(v));
     }
     return values;
+}
+
+nlohmann::json RemoteField::CurrentValue() const { return m_current(); }
+
+void RemoteFields::AddEnum(std::string name, bool applySuffix, std::function<bool(const std::string&)> trySet,
+                           std::function<long long()> current) {
+    Add(RemoteFieldKind::Enum, std::move(name), applySuffix, std::move(trySet),
+        [current = std::move(current)] { return nlohmann::json(current()); });
 }
 
 std::string RemoteField::Name() const {

@@ -8,7 +8,8 @@
 //   }
 //
 // Each field knows its key, how to read a remote text into its kind (invalid texts
-// change nothing) and its current value as JSON.
+// change nothing) and its current value as JSON. A record field (Json<T>) is defined in
+// remote_json_field.h, which brings the JSON reader and writer.
 
 #include <functional>
 #include <memory>
@@ -17,9 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/json/serializer.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace core {
 
@@ -64,7 +63,7 @@ public:
 
     // Reads the text into the field; false (field unchanged) when it is not valid.
     bool TrySet(const std::string& value) const { return m_trySet(value); }
-    nlohmann::json CurrentValue() const { return m_current(); }
+    nlohmann::json CurrentValue() const;
 
 private:
     RemoteFieldKind m_kind;
@@ -88,7 +87,7 @@ public:
     template <class E>
     void Enum(std::string name, E& field, std::vector<std::pair<std::string, E>> members, bool applySuffix = false) {
         auto names = std::make_shared<std::vector<std::pair<std::string, E>>>(std::move(members));
-        Add(RemoteFieldKind::Enum, std::move(name), applySuffix,
+        AddEnum(std::move(name), applySuffix,
             [&field, names](const std::string& text) {
                 for (const auto& [memberName, value] : *names)
                     if (memberName == text) {
@@ -97,22 +96,12 @@ public:
                     }
                 return false;
             },
-            [&field] { return nlohmann::json(static_cast<long long>(field)); });
+            [&field] { return static_cast<long long>(field); });
     }
 
     // A record read from JSON text (not empty or blank); it must read without error.
     template <class T>
-    void Json(std::string name, T& field, bool applySuffix = false) {
-        Add(RemoteFieldKind::Json, std::move(name), applySuffix,
-            [&field](const std::string& text) {
-                if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
-                T read{};
-                if (!platform::json::FromText(text, read).Ok()) return false;
-                field = std::move(read);
-                return true;
-            },
-            [&field] { return platform::json::ToJson(field); });
-    }
+    void Json(std::string name, T& field, bool applySuffix = false);
 
     const std::vector<RemoteField>& All() const { return m_fields; }
     std::vector<RemoteField>& All() { return m_fields; }
@@ -122,6 +111,9 @@ private:
              std::function<nlohmann::json()> current) {
         m_fields.emplace_back(kind, std::move(name), applySuffix, std::move(trySet), std::move(current));
     }
+    // An enum's current value is its integer.
+    void AddEnum(std::string name, bool applySuffix, std::function<bool(const std::string&)> trySet,
+                 std::function<long long()> current);
     std::vector<RemoteField> m_fields;
 };
 

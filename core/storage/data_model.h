@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/storage/i_persistence.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
-#include "platform/json/serializer.h"
 
 namespace core {
 
@@ -40,7 +42,10 @@ private:
     bool m_justCreate = false;
 };
 
-// A model of record T. Subclasses give the class's full name:
+// A model of record T. Its reading and writing are in data_model_io.h: a model's header
+// declares `extern template class core::TypedDataModel<Record>;` and its .cpp includes
+// data_model_io.h and instantiates it, so the record's JSON reader and writer are compiled
+// once. Subclasses give the class's full name:
 //   class GameDataModel : public DataModel<GameData> {
 //   public:
 //       using DataModel::DataModel;
@@ -60,23 +65,11 @@ public:
         SetUp();
     }
 
-    std::string WriteDocument() const override {
-        auto text = platform::json::ToText(*m_data, 2);
-        return text.Text;
-    }
+    std::string WriteDocument() const override;
 
     // On failure the record stays as it was; one that was never set up (the defaults the
     // model was made with) is set up now, exactly as a loaded record would be.
-    bool ReadDocument(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) override {
-        auto loaded = ReadRecord(text, error, leftOut);
-        if (!loaded) {
-            if (!m_setUp) SetUp();
-            return false;
-        }
-        m_data = std::move(loaded);
-        SetUp();
-        return true;
-    }
+    bool ReadDocument(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) override;
 
 protected:
     // Runs whenever a new record is set (after every successful load), and for the
@@ -87,30 +80,7 @@ protected:
     virtual void LeaveOutUnreadableParts(nlohmann::json& /*document*/, std::vector<LeftOutPart>& /*leftOut*/) {}
 
 private:
-    std::shared_ptr<T> ReadRecord(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut) {
-        std::string why;
-        std::optional<nlohmann::json> parsed = platform::json::ParseText(text, &why);
-        if (!parsed) {
-            error = text.empty() ? "the document is empty" : "the document is not JSON (" + why + ")";
-            return nullptr;
-        }
-        nlohmann::json& document = *parsed;
-        // A stored null or a bare value holds no record: a failure, not an empty model.
-        if (!document.is_object()) {
-            error = document.is_null() ? "the document is null" : "the document is not an object";
-            return nullptr;
-        }
-        std::vector<LeftOutPart> parts;
-        LeaveOutUnreadableParts(document, parts);
-        auto loaded = std::make_shared<T>();
-        const auto result = platform::json::FromJson(document, *loaded);
-        if (!result.Ok()) {
-            error = result.Message();
-            return nullptr;  // the whole text is kept aside, the parts with it
-        }
-        leftOut.insert(leftOut.end(), parts.begin(), parts.end());
-        return loaded;
-    }
+    std::shared_ptr<T> ReadRecord(const std::string& text, std::string& error, std::vector<LeftOutPart>& leftOut);
     void SetUp() {
         m_setUp = true;
         OnDataSet();

@@ -1,6 +1,7 @@
 #include "core/ui/injected_template.h"
 
 #include "platform/common/subscription.h"
+#include "platform/engine/engine.h"
 
 namespace core {
 

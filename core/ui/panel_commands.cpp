@@ -7,6 +7,8 @@
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_panel.h"
 #include "platform/anim/animator.h"
+#include "platform/assets/asset.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
 namespace core {

@@ -12,7 +12,7 @@
 #include "platform/di/container.h"
 #include "platform/di/factory.h"
 #include "platform/di/inject.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/signal/signal.h"
 
 namespace core {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
 
 namespace core {

@@ -12,6 +12,7 @@
 #include "platform/di/signal_bus_installer.h"
 
 #include "core/ui/panel_layer.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 

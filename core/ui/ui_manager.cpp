@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ui/injected_template.h"
 #include "core/ui/ui_signals.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
 namespace core {

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "core/ui/panel_commands.h"
 #include "core/ui/panel_layer.h"
 #include "core/ui/ui_panel.h"
 #include "core/ui/ui_panels.h"
 #include "platform/di/signal_bus.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/signal/signal.h"
 
 namespace core {

@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_signals.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
 namespace core {

@@ -20,12 +20,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "core/ui/ui_panel_animator.h"
 #include "core/ui/ui_panel_data.h"
 #include "core/utils/subscribers_container.h"
 #include "platform/di/signal_bus.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
 
 namespace core {

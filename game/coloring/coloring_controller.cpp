@@ -22,6 +22,7 @@
 #include "game/vibrations/vibrate_manager.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "platform/camera/camera_state.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"

@@ -14,12 +14,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/coloring/i_coloring_controller.h"
 #include "game/coloring/throwing_settings.h"
 #include "game/configs/color_type.h"
 #include "game/pencil/pencil_layers.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace core {
 class IAudioManager;

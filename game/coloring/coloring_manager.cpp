@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/contracts/i_audio_manager.h"
+#include "core/ui/injected_template.h"
+#include "core/ui/ui_manager.h"
 #include "core/utils/saved_counts.h"
 #include "game/camera/camera_manager.h"
 #include "game/coloring/coloring_config.h"
@@ -14,6 +16,7 @@
 #include "game/progress/game_data_model.h"
 #include "gamecore/states/game_core_data_model.h"
 #include "platform/assets/asset_store.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/camera/camera_manager.h"
 #include "game/coloring/i_coloring_level.h"
 #include "game/coloring/i_coloring_manager.h"

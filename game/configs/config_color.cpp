@@ -3,7 +3,10 @@
 #include <cctype>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/json/members.h"
+#include "platform/json/serializer.h"
 
 namespace game {
 

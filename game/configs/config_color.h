@@ -6,9 +6,9 @@
 #include <string>
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/json/serializer.h"
+#include "platform/json/json_adapter.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "core/contracts/i_audio_manager.h"
 #include "core/modules/user/user.h"
+#include "core/ui/injected_template.h"
 #include "game/configs/epic_pencils_config.h"
 #include "game/configs/pencil_reward_config.h"
 #include "game/pencil/config_pencil_looks.h"
@@ -14,6 +15,7 @@
 #include "game/player/player_controller.h"
 #include "game/progress/temporary_reward.h"
 #include "platform/di/container.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 #include "platform/physics/collider.h"
 

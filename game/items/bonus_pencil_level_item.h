@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/configs/color_type.h"
 #include "game/items/level_item.h"
 #include "platform/engine/ref.h"

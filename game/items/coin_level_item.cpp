@@ -5,6 +5,7 @@
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
 #include "game/pencil/pencil_layers.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/tween/tweens.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/items/level_item.h"
 #include "platform/engine/ref.h"
 

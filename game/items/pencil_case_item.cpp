@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/contracts/i_audio_manager.h"
+#include "core/ui/injected_template.h"
 #include "core/ui/ui_manager.h"
 #include "game/coloring/coloring_manager.h"
 #include "game/configs/colors_config.h"
@@ -15,6 +16,7 @@
 #include "game/player/player_controller.h"
 #include "game/ui/level_panels.h"
 #include "platform/di/container.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 #include "platform/log/log.h"
 #include "platform/render/particle_system.h"

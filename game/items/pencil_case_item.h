@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/items/level_item.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/physics_raycaster.h"

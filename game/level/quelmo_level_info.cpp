@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ui/injected_template.h"
 #include "core/ui/ui_manager.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_rigs.h"

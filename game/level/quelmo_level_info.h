@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/coloring/i_coloring_level.h"
 #include "game/configs/color_type.h"
 #include "game/controls/i_level_controls.h"

@@ -11,6 +11,8 @@
 #include "game/pencil/pencil_layers.h"
 #include "game/pencil/pencil_model.h"
 #include "game/pencil/pencil_settings.h"
+#include "platform/di/container.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"

@@ -13,10 +13,10 @@
 
 #include <glm/glm.hpp>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/configs/color_type.h"
 #include "game/pencil/pencil_looks.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 
 namespace core {

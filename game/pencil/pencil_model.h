@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "game/pencil/pencil_looks.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/material.h"
 
 namespace platform {

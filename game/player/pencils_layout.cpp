@@ -4,6 +4,7 @@
 
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
 namespace game::player {

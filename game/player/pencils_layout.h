@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/animation_curve.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace game::pencil {
 class Pencil;

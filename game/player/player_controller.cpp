@@ -10,6 +10,8 @@
 #include "game/player/pencils_layout.h"
 #include "game/player/squad_camera.h"
 #include "game/player/track_curve.h"
+#include "platform/di/container.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/tween/tweens.h"
 

@@ -12,13 +12,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/configs/color_type.h"
 #include "game/pencil/i_pencil_squad.h"
 #include "game/player/squad_settings.h"
 #include "game/player/vazivod.h"
 #include "platform/anim/animation_curve.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace game::pencil {
 class Pencil;

@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include "core/storage/data_model_io.h"
 #include "core/utils/saved_counts.h"
 #include "game/progress/ordered_json.h"
+
+template class core::TypedDataModel<game::GameData>;
 
 namespace game {
 

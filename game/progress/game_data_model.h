@@ -9,6 +9,12 @@
 
 namespace game {
 
+}  // namespace game
+
+extern template class core::TypedDataModel<game::GameData>;
+
+namespace game {
+
 class GameDataModel final : public core::TypedDataModel<GameData>, public core::IAutoBindDataModel {
 public:
     using TypedDataModel::TypedDataModel;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 namespace {
@@ -107,3 +109,18 @@ std::optional<LocalDateTime> LocalDateTime::Parse(const std::string& text) {
 }
 
 }  // namespace game
+
+nlohmann::json platform::json::JsonAdapter<game::LocalDateTime>::Write(const game::LocalDateTime& time) {
+    return time.ToText();
+}
+
+bool platform::json::JsonAdapter<game::LocalDateTime>::Read(const nlohmann::json& in, game::LocalDateTime& time,
+                                                            std::string& error) {
+    if (in.is_string())
+        if (auto parsed = game::LocalDateTime::Parse(in.get<std::string>())) {
+            time = *parsed;
+            return true;
+        }
+    error = "expected a date \"yyyy-MM-ddTHH:mm:ss[.fffffff]\"";
+    return false;
+}

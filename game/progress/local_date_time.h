@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/clock.h"
-#include "platform/json/serializer.h"
+#include "platform/json/json_adapter.h"
 
 namespace game {
 
@@ -35,14 +35,6 @@ struct LocalDateTime {
 
 template <>
 struct platform::json::JsonAdapter<game::LocalDateTime> {
-    static nlohmann::json Write(const game::LocalDateTime& time) { return time.ToText(); }
-    static bool Read(const nlohmann::json& in, game::LocalDateTime& time, std::string& error) {
-        if (in.is_string())
-            if (auto parsed = game::LocalDateTime::Parse(in.get<std::string>())) {
-                time = *parsed;
-                return true;
-            }
-        error = "expected a date \"yyyy-MM-ddTHH:mm:ss[.fffffff]\"";
-        return false;
-    }
+    static nlohmann::json Write(const game::LocalDateTime& time);
+    static bool Read(const nlohmann::json& in, game::LocalDateTime& time, std::string& error);
 };

@@ -19,6 +19,12 @@ struct Data {
     }
 };
 
+}  // namespace game::TemporaryReward
+
+extern template class core::TypedDataModel<game::TemporaryReward::Data>;
+
+namespace game::TemporaryReward {
+
 class DataModel final : public core::TypedDataModel<Data> {
 public:
     using TypedDataModel::TypedDataModel;

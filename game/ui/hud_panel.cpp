@@ -9,6 +9,7 @@
 #include "game/progress/game_data_model.h"
 #include "game/ui/coloring_completed_fx.h"
 #include "game/ui/settings_panel.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"

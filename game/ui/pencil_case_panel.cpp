@@ -6,6 +6,7 @@
 #include "core/contracts/i_analytics.h"
 #include "core/contracts/i_audio_manager.h"
 #include "game/ui/level_panel_audio.h"
+#include "platform/di/container.h"
 #include "platform/engine/game_object.h"
 #include "platform/log/log.h"
 #include "platform/tween/tweens.h"

@@ -3,6 +3,7 @@
 #include "core/contracts/i_audio_manager.h"
 #include "game/ui/ui_switch.h"
 #include "game/vibrations/vibrate_manager.h"
+#include "platform/di/container.h"
 #include "platform/engine/game_object.h"
 
 namespace game {

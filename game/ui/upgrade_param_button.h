@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/configs/upgrade_params_config.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

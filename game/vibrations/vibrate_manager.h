@@ -4,7 +4,7 @@
 // milliseconds of frame time) an unforced request is dropped and a forced one
 // replaces it.
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "game/vibrations/vibrate_type.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"

@@ -1,5 +1,6 @@
 #include "gamecore/levels/levels_config.h"
 
+#include "core/remote/remote_json_field.h"
 #include "gamecore/levels/levels_bundle_provider.h"
 #include "gamecore/levels/repeat_levels_config.h"
 #include "platform/log/log.h"

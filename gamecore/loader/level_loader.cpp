@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/ui/injected_template.h"
+#include "platform/assets/asset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/serializer.h"

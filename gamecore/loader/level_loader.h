@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/modules/user/user.h"
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "gamecore/levels/i_levels_provider.h"
 #include "gamecore/loader/i_level_loader.h"
 #include "gamecore/loader/level_info.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/ui/injected_template.h"
+#include "core/ui/injectable_component.h"
 #include "gamecore/levels/remote_levels.h"
 #include "gamecore/loader/i_level_loader.h"
 #include "platform/engine/component.h"

@@ -14,6 +14,12 @@ struct Data {
     void Visit(V&) {}
 };
 
+}  // namespace gamecore::Main
+
+extern template class core::TypedDataModel<gamecore::Main::Data>;
+
+namespace gamecore::Main {
+
 class DataModel final : public core::TypedDataModel<Data> {
 public:
     using TypedDataModel::TypedDataModel;

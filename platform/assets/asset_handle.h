@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets/asset.h"
 #include "platform/signal/signal.h"
 
 namespace platform::assets {
+
+// What a finished load hands out (asset.h).
+struct Asset;
 
 enum class AssetStatus { Pending, Succeeded, Failed };
 

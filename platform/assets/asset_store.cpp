@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/assets/asset.h"
 #include "platform/engine/engine.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/assets/asset.h"
+#include "platform/assets/catalogue_entry.h"
 
 namespace platform::assets {
 

@@ -63,6 +63,32 @@ std::string KindOf(const nlohmann::json& value) {
 
 }  // namespace detail
 
+void Writer::Fail(std::string_view message) { m_result.AddError(m_path.Text() + ": " + std::string(message)); }
+
+void Reader::Fail(std::string_view message) { m_result.AddError(m_path.Text() + ": " + std::string(message)); }
+
+bool Reader::Mismatch(std::string_view expected, const nlohmann::json& in) {
+    Fail(Str("expected ", expected, ", found ", detail::KindOf(in)));
+    return false;
+}
+
+#define PS_JSON_COMMON_MEMBER(X)                                                     \
+    template nlohmann::json Writer::Write<X>(const X&);                              \
+    template void Writer::WriteMember<X>(std::string_view, const X&, nlohmann::json&); \
+    template bool Reader::Read<X>(const nlohmann::json&, X&);                         \
+    template void Reader::ReadMember<X>(std::string_view, const nlohmann::json&, X&);
+PS_JSON_COMMON_MEMBER(bool)
+PS_JSON_COMMON_MEMBER(int)
+PS_JSON_COMMON_MEMBER(int64_t)
+PS_JSON_COMMON_MEMBER(float)
+PS_JSON_COMMON_MEMBER(double)
+PS_JSON_COMMON_MEMBER(std::string)
+PS_JSON_COMMON_MEMBER(std::optional<std::string>)
+PS_JSON_COMMON_MEMBER(std::vector<int>)
+PS_JSON_COMMON_MEMBER(std::vector<std::string>)
+#undef PS_JSON_COMMON_MEMBER
+template bool Reader::ReadInteger<int>(const nlohmann::json&, int&);
+
 void LogWriteErrors(const Result& result) {
     if (!result.Ok()) Log::Error(Str("json: while writing: ", result.Message()));
 }

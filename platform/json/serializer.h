@@ -41,19 +41,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/json_adapter.h"
 #include "platform/json/type_registry.h"
 #include "platform/log/log.h"
 #include "platform/rx/reactive_property.h"
 
 namespace platform::json {
-
-// For a type that is not a record (glm vectors, ids, ...), define a JsonAdapter:
-//   template <> struct JsonAdapter<Id> {
-//       static nlohmann::json Write(const Id& v);
-//       static bool Read(const nlohmann::json& in, Id& v, std::string& error);  // in is never null
-//   };
-template <class T>
-struct JsonAdapter {};
 
 namespace detail {
 
@@ -192,13 +185,9 @@ public:
     template <class R>
     void WriteMembers(const R& record, nlohmann::json& out);
     template <class X>
-    void WriteMember(std::string_view name, const X& member, nlohmann::json& out) {
-        detail::Path::Scope scope(m_path, detail::Path::Member(name));
-        nlohmann::json value = Write(member);
-        if (!value.is_null()) out[std::string(name)] = std::move(value);
-    }
+    void WriteMember(std::string_view name, const X& member, nlohmann::json& out);
 
-    void Fail(std::string_view message) { m_result.AddError(m_path.Text() + ": " + std::string(message)); }
+    void Fail(std::string_view message);
     const TypeRegistry& Registry() const { return m_registry; }
 
 private:
@@ -225,14 +214,9 @@ public:
     template <class R>
     void ReadMembers(const nlohmann::json& in, R& record);
     template <class X>
-    void ReadMember(std::string_view name, const nlohmann::json& in, X& member) {
-        auto it = in.find(name);
-        if (it == in.end()) return;
-        detail::Path::Scope scope(m_path, detail::Path::Member(name));
-        Read(*it, member);
-    }
+    void ReadMember(std::string_view name, const nlohmann::json& in, X& member);
 
-    void Fail(std::string_view message) { m_result.AddError(m_path.Text() + ": " + std::string(message)); }
+    void Fail(std::string_view message);
     const TypeRegistry& Registry() const { return m_registry; }
 
 private:
@@ -245,10 +229,7 @@ private:
         // Unary + prints 8-bit types as numbers.
         return Str("an integer from ", +std::numeric_limits<I>::min(), " to ", +std::numeric_limits<I>::max());
     }
-    bool Mismatch(std::string_view expected, const nlohmann::json& in) {
-        Fail(Str("expected ", expected, ", found ", detail::KindOf(in)));
-        return false;
-    }
+    bool Mismatch(std::string_view expected, const nlohmann::json& in);
     // Counts nesting for the depth limit.
     class Depth {
     public:
@@ -307,6 +288,13 @@ void Writer::WriteMembers(const R& record, nlohmann::json& out) {
         record.Visit(visitor);
     else
         const_cast<R&>(record).Visit(visitor);  // MemberWriter only reads what it is given
+}
+
+template <class X>
+void Writer::WriteMember(std::string_view name, const X& member, nlohmann::json& out) {
+    detail::Path::Scope scope(m_path, detail::Path::Member(name));
+    nlohmann::json value = Write(member);
+    if (!value.is_null()) out[std::string(name)] = std::move(value);
 }
 
 template <class X>
@@ -391,6 +379,14 @@ template <class R>
 void Reader::ReadMembers(const nlohmann::json& in, R& record) {
     detail::MemberReader visitor(*this, in);
     record.Visit(visitor);
+}
+
+template <class X>
+void Reader::ReadMember(std::string_view name, const nlohmann::json& in, X& member) {
+    auto it = in.find(name);
+    if (it == in.end()) return;
+    detail::Path::Scope scope(m_path, detail::Path::Member(name));
+    Read(*it, member);
 }
 
 template <class I>
@@ -569,6 +565,25 @@ bool Reader::ReadPointer(const nlohmann::json& in, std::shared_ptr<B>& pointer) 
     pointer = std::shared_ptr<B>(std::move(object), static_cast<B*>(asBase));
     return true;
 }
+
+// The members most records have are read and written once, in serializer.cpp, instead of
+// in every file that reads or writes a record.
+#define PS_JSON_COMMON_MEMBER(X)                                                            \
+    extern template nlohmann::json Writer::Write<X>(const X&);                              \
+    extern template void Writer::WriteMember<X>(std::string_view, const X&, nlohmann::json&); \
+    extern template bool Reader::Read<X>(const nlohmann::json&, X&);                         \
+    extern template void Reader::ReadMember<X>(std::string_view, const nlohmann::json&, X&);
+PS_JSON_COMMON_MEMBER(bool)
+PS_JSON_COMMON_MEMBER(int)
+PS_JSON_COMMON_MEMBER(int64_t)
+PS_JSON_COMMON_MEMBER(float)
+PS_JSON_COMMON_MEMBER(double)
+PS_JSON_COMMON_MEMBER(std::string)
+PS_JSON_COMMON_MEMBER(std::optional<std::string>)
+PS_JSON_COMMON_MEMBER(std::vector<int>)
+PS_JSON_COMMON_MEMBER(std::vector<std::string>)
+#undef PS_JSON_COMMON_MEMBER
+extern template bool Reader::ReadInteger<int>(const nlohmann::json&, int&);
 
 // ---- Entry points ----------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "core/loading/core_loader.h"
 #include "core/loading/modules_app_sub_loader.h"
 #include "core/storage/data_model.h"
+#include "core/storage/data_model_io.h"
 #include "platform/debug/debug_options.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"

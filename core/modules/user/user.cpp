@@ -5,11 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/data_model_io.h"
 #include "core/utils/saved_counts.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
 namespace core {
+
+template class TypedDataModel<UserModel>;
 
 double User::CoinsCount() {
     auto coins = GetItem<CoinsCurrency>();

@@ -16,6 +16,8 @@
 
 namespace core {
 
+extern template class TypedDataModel<UserModel>;
+
 class User final : public TypedDataModel<UserModel> {
 public:
     using TypedDataModel::TypedDataModel;

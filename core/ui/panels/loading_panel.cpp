@@ -1,5 +1,6 @@
 #include "core/ui/panels/loading_panel.h"
 
+#include "platform/engine/engine.h"
 #include "platform/rx/observable.h"
 #include "platform/tween/tweens.h"
 

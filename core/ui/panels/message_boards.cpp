@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/engine.h"
+
 namespace core {
 
 const char* ButtonTypeName(UiMessageBoardButtonType type) {

@@ -1,5 +1,7 @@
 #include "core/ui/utils/add_ui_camera_to_stack.h"
 
+#include "platform/engine/engine.h"
+
 namespace core::ui {
 
 platform::Camera* AddUICameraToStack::UiCamera() {

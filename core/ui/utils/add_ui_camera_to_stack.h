@@ -2,7 +2,7 @@
 // Draws the UI camera over the game camera: on creation the UI camera becomes an
 // overlay in the game camera's stack.
 
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 
 namespace core::ui {

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/anim/animation_curve.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/rect.h"
 
 namespace core::ui {

@@ -1,6 +1,7 @@
 #include "core/ui/utils/ui_screen_safe_area.h"
 
 #include "core/ui/utils/device_change.h"
+#include "platform/signal/signal.h"
 
 namespace core::ui {
 

@@ -5,8 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/common/subscription.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/rect.h"
+#include "platform/signal/signal.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 

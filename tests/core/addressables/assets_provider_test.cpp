@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/loading/preload_assets_command.h"
+#include "platform/assets/asset.h"
 #include "platform/log/log.h"
 #include "platform/rx/frame_scheduler.h"
 #include "tests/support/core/test_commands.h"

@@ -1,6 +1,7 @@
 #include "core/audio/audio_database.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_store.h"
 #include "platform/log/log.h"

@@ -1,8 +1,10 @@
 #include "core/audio/audio_manager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/null_audio_backend.h"
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/temp_dir.h"

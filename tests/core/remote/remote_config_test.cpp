@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/remote/remote_json_field.h"
 #include "platform/log/log.h"
 
 namespace core {

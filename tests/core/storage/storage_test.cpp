@@ -3,6 +3,7 @@
 
 #include "core/contracts/action_command.h"
 #include "core/storage/data_commands.h"
+#include "core/storage/data_model_io.h"
 #include "core/storage/storage.h"
 #include "platform/json/type_registry.h"
 #include "platform/log/log.h"

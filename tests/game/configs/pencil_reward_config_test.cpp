@@ -7,6 +7,7 @@
 #include "core/storage/storage.h"
 #include "game/configs/epic_pencils_config.h"
 #include "platform/di/container.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "tests/support/memory_preferences.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/upgrade_param_button.h"
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/ui/text.h"
 #include "tests/game/ui/level_panels_fixture.h"

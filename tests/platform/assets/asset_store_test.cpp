@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/assets/asset.h"
 #include "platform/assets/asset_store.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
