@@ -4,6 +4,7 @@
 // projections, and a default camera whose field of view widens with the squad's front row.
 
 #include <string_view>
+#include <utility>
 
 #include "core/ui/injected_template.h"
 #include "platform/camera/mixing_camera.h"
@@ -29,9 +30,9 @@ struct CameraManagerDesc {
 
 class CameraManager final : public platform::Component, public core::IInjectableComponent {
 public:
-    CameraManager() = default;
-    explicit CameraManager(const CameraManagerDesc& desc) : m_desc(desc) {}
+    explicit CameraManager(CameraManagerDesc desc = {}) : m_desc(std::move(desc)) {}
     ~CameraManager() override;
+    const CameraManagerDesc& Desc() const { return m_desc; }
 
     // The rig in play: of the rigs of the current scope (CameraRigs::CurrentScope, the
     // scene in play) the one enabled last of those still enabled; null once none is, so

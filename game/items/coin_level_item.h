@@ -4,6 +4,7 @@
 // step are weighed once the step's messages are all in, so a pencil that breaks in the
 // step it meets the coin leaves it, whichever message comes first.
 
+#include <utility>
 #include <vector>
 
 #include "game/items/level_item.h"
@@ -31,8 +32,8 @@ class CoinLevelItem final : public LevelItem {
 public:
     static constexpr float kCollectTime = 0.5f;
 
-    CoinLevelItem() = default;
-    explicit CoinLevelItem(CoinLevelItemDesc desc) : m_desc(std::move(desc)) {}
+    explicit CoinLevelItem(CoinLevelItemDesc desc = {}) : m_desc(std::move(desc)) {}
+    const CoinLevelItemDesc& Desc() const { return m_desc; }
 
     void Init(ILevelItemsHost& levelInfo) override;
     int MoneyCount() const { return m_desc.MoneyCount; }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -55,8 +56,8 @@ public:
     static constexpr float kHideAnimationTime = 0.2f;
     static constexpr float kPlacementJitter = 0.1f;
 
-    PencilCaseItem() = default;
-    explicit PencilCaseItem(PencilCaseItemDesc desc) : m_desc(std::move(desc)) {}
+    explicit PencilCaseItem(PencilCaseItemDesc desc = {}) : m_desc(std::move(desc)) {}
+    const PencilCaseItemDesc& Desc() const { return m_desc; }
 
     void SetParts(const PencilCaseParts& parts);
     void Construct(platform::di::Container& container) override;

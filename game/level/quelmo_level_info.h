@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ui/injectable_component.h"
@@ -92,11 +93,9 @@ class QuelmoLevelInfo : public gamecore::LevelInfo,
                         public ILevelItemsHost,
                         public gamecore::ILevelHandover {
 public:
-    QuelmoLevelInfo() = default;
-    explicit QuelmoLevelInfo(QuelmoLevelInfoDesc desc) : m_desc(std::move(desc)) {}
+    explicit QuelmoLevelInfo(QuelmoLevelInfoDesc desc = {}) : m_desc(std::move(desc)) {}
 
     void Construct(platform::di::Container& container) override;
-    void SetDesc(QuelmoLevelInfoDesc desc) { m_desc = std::move(desc); }
     const QuelmoLevelInfoDesc& Desc() const { return m_desc; }
     // The level's colouring phase, when it has one (a component under the root).
     void SetColoringManager(ColoringManager* manager);

@@ -70,6 +70,7 @@ public:
     };
 
     explicit Pencil(PencilDesc desc = {});
+    const PencilDesc& Desc() const { return m_desc; }
 
     // Template parts: the default model, the parent of skin models, the upgrade effect object.
     void SetParts(PencilModel* defaultModel, platform::Transform* modelRoot, platform::GameObject* fxUpgrade);

@@ -30,6 +30,7 @@ public:
     static constexpr float kFlyTime = 0.5f;
 
     explicit PencilsLayout(PencilsLayoutDesc desc = {});
+    const PencilsLayoutDesc& Desc() const { return m_desc; }
 
     void Init(PlayerController& player, bool isActiveLayer);
     // Destroys every pencil in the slots and empties them.

@@ -58,6 +58,7 @@ public:
     static constexpr float kFinishMoveTime = 0.2f;
 
     explicit PlayerController(PlayerControllerDesc desc = {});
+    const PlayerControllerDesc& Desc() const { return m_desc; }
 
     // Template parts: the camera target, the child carrying the rows (moved sideways on a
     // track curve) and the hidden row every row is cloned from.

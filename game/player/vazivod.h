@@ -1,6 +1,7 @@
 #pragma once
 // The squad's pencils grouped by colour, each colour's list made when its first pencil
-// joins; colours keep the order in which they first joined.
+// joins; colours keep the order in which they first joined. "Vazivod" is only a name:
+// read it as "the squad's pencils by colour".
 
 #include <algorithm>
 #include <utility>

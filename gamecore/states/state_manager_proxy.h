@@ -49,7 +49,8 @@ public:
     virtual ~IGameState() = default;
     // The state entered last and not yet left; null when none.
     virtual BaseGameState* CurrentState() const = 0;
-    // The state left last; null when none.
+    // The previous state: the one left last; null when none. ("Preview" is the name the
+    // flow's callers know it by, not a preview of anything.)
     virtual BaseGameState* PreviewState() const = 0;
 };
 

@@ -57,7 +57,7 @@ VirtualCamera* CameraBrain::Choose() const {
 void CameraBrain::UpdateBrain(float dt) {
     VirtualCamera* target = Choose();
     if (target != m_active.Get()) {
-        const float time = m_pendingBlend >= 0.0f ? m_pendingBlend : Desc.DefaultBlendTime;
+        const float time = m_pendingBlend >= 0.0f ? m_pendingBlend : m_desc.DefaultBlendTime;
         VirtualCamera* previous = m_active.Get();
         if (m_hasState && time > 0.0f && target) {
             m_from = m_blending ? Ref<VirtualCamera>() : Ref<VirtualCamera>(previous);
@@ -65,7 +65,7 @@ void CameraBrain::UpdateBrain(float dt) {
             m_blending = true;
             m_blendElapsed = 0.0f;
             m_blendDuration = time;
-            m_blendEase = Desc.DefaultEase;
+            m_blendEase = m_desc.DefaultEase;
         } else {
             m_blending = false;
         }
@@ -101,11 +101,11 @@ void CameraBrain::Apply() {
 
 void CameraBrain::LateUpdate() {
     const Time& time = GetTime();
-    UpdateBrain(Desc.IgnoreTimeScale ? time.UnscaledDeltaTime() : time.DeltaTime());
+    UpdateBrain(m_desc.IgnoreTimeScale ? time.UnscaledDeltaTime() : time.DeltaTime());
 }
 
 bool CameraBrain::CloneInto(GameObject& target) const {
-    target.AddComponent<CameraBrain>(Desc);
+    target.AddComponent<CameraBrain>(m_desc);
     return true;
 }
 

@@ -25,10 +25,8 @@ struct CameraBrainDesc {
 
 class CameraBrain : public Component {
 public:
-    CameraBrain() = default;
-    explicit CameraBrain(const CameraBrainDesc& desc) : Desc(desc) {}
-
-    CameraBrainDesc Desc;
+    explicit CameraBrain(CameraBrainDesc desc = {}) : m_desc(desc) {}
+    const CameraBrainDesc& Desc() const { return m_desc; }
 
     // Makes the named camera live (enabled, not inside a mixing camera) over blendTime
     // seconds (negative: the default). False, logged and nothing changed when absent.
@@ -54,6 +52,7 @@ protected:
     bool CloneInto(GameObject& target) const override;
 
 private:
+    CameraBrainDesc m_desc;
     VirtualCamera* Choose() const;
     bool IsCandidate(const VirtualCamera& camera) const;
     void Apply();

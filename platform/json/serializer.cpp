@@ -77,15 +77,7 @@ bool Reader::Mismatch(std::string_view expected, const nlohmann::json& in) {
     template void Writer::WriteMember<X>(std::string_view, const X&, nlohmann::json&); \
     template bool Reader::Read<X>(const nlohmann::json&, X&);                         \
     template void Reader::ReadMember<X>(std::string_view, const nlohmann::json&, X&);
-PS_JSON_COMMON_MEMBER(bool)
-PS_JSON_COMMON_MEMBER(int)
-PS_JSON_COMMON_MEMBER(int64_t)
-PS_JSON_COMMON_MEMBER(float)
-PS_JSON_COMMON_MEMBER(double)
-PS_JSON_COMMON_MEMBER(std::string)
-PS_JSON_COMMON_MEMBER(std::optional<std::string>)
-PS_JSON_COMMON_MEMBER(std::vector<int>)
-PS_JSON_COMMON_MEMBER(std::vector<std::string>)
+PS_JSON_FOR_EACH_COMMON_MEMBER(PS_JSON_COMMON_MEMBER)
 #undef PS_JSON_COMMON_MEMBER
 template bool Reader::ReadInteger<int>(const nlohmann::json&, int&);
 

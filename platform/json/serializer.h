@@ -568,20 +568,15 @@ bool Reader::ReadPointer(const nlohmann::json& in, std::shared_ptr<B>& pointer) 
 
 // The members most records have are read and written once, in serializer.cpp, instead of
 // in every file that reads or writes a record.
+#define PS_JSON_FOR_EACH_COMMON_MEMBER(M) \
+    M(bool) M(int) M(int64_t) M(float) M(double) M(std::string) M(std::optional<std::string>) \
+    M(std::vector<int>) M(std::vector<std::string>)
 #define PS_JSON_COMMON_MEMBER(X)                                                            \
     extern template nlohmann::json Writer::Write<X>(const X&);                              \
     extern template void Writer::WriteMember<X>(std::string_view, const X&, nlohmann::json&); \
     extern template bool Reader::Read<X>(const nlohmann::json&, X&);                         \
     extern template void Reader::ReadMember<X>(std::string_view, const nlohmann::json&, X&);
-PS_JSON_COMMON_MEMBER(bool)
-PS_JSON_COMMON_MEMBER(int)
-PS_JSON_COMMON_MEMBER(int64_t)
-PS_JSON_COMMON_MEMBER(float)
-PS_JSON_COMMON_MEMBER(double)
-PS_JSON_COMMON_MEMBER(std::string)
-PS_JSON_COMMON_MEMBER(std::optional<std::string>)
-PS_JSON_COMMON_MEMBER(std::vector<int>)
-PS_JSON_COMMON_MEMBER(std::vector<std::string>)
+PS_JSON_FOR_EACH_COMMON_MEMBER(PS_JSON_COMMON_MEMBER)
 #undef PS_JSON_COMMON_MEMBER
 extern template bool Reader::ReadInteger<int>(const nlohmann::json&, int&);
 

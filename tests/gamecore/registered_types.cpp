@@ -1,19 +1,12 @@
 // The game registers each layer's saved types, settings assets and module installers at
 // start (the layers' entry points); these tests read documents without it.
-#include <gtest/gtest.h>
-
 #include "core/installers/core_types.h"
 #include "gamecore/gamecore_layer.h"
+#include "tests/support/before_tests.h"
 
 namespace {
-
-class LayerTypes final : public ::testing::Environment {
-public:
-    void SetUp() override {
-        core::RegisterCoreTypes();
-        gamecore::RegisterGameCoreTypes();
-    }
-};
-[[maybe_unused]] const auto* const kLayerTypes = ::testing::AddGlobalTestEnvironment(new LayerTypes);
-
+[[maybe_unused]] const auto* const kLayerTypes = test::RunBeforeTests([] {
+    core::RegisterCoreTypes();
+    gamecore::RegisterGameCoreTypes();
+});
 }  // namespace
