@@ -16,6 +16,7 @@
 
 #include "app/bot.h"
 #include "app/game_app.h"
+#include "game/pencil/pencil_mesh.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/light.h"
@@ -66,7 +67,7 @@ Level BuildLevel(Engine& engine) {
         border.AddComponent<MeshRenderer>(Colour({0.9f, 0.4f, 0.3f, 1}));
     }
 
-    MeshPtr pencil = meshes::Pencil();
+    MeshPtr pencil = game::pencil::BuildPencilMesh();
     auto tip = Colour({0.9f, 0.75f, 0.55f, 1});
     auto body = Colour({1, 1, 1, 1});
     const glm::vec4 palette[] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.6f, 0.9f, 1}, {0.3f, 0.8f, 0.3f, 1}, {0.95f, 0.8f, 0.2f, 1}};

@@ -3,8 +3,8 @@
 #include "core/audio/audio_installer.h"
 #include "core/installers/core_types.h"
 #include "core/installers/project_context.h"
+#include "core/installers/ui_installer.h"
 #include "core/loading/startup_scene.h"
-#include "core/ui/ui_installer.h"
 #include "platform/engine/engine.h"
 
 namespace core {

@@ -12,7 +12,7 @@
 #include "core/contracts/action_command.h"
 #include "core/contracts/macro_command.h"
 #include "core/modules/module.h"
-#include "core/ui/ui_loading_awaiter.h"
+#include "core/ui/panels/ui_loading_awaiter.h"
 #include "core/ui/ui_manager.h"
 #include "platform/common/subscription.h"
 #include "platform/di/factory.h"

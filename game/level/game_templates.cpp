@@ -4,6 +4,7 @@
 
 #include "game/camera/camera_manager.h"
 #include "game/pencil/pencil_layers.h"
+#include "game/pencil/pencil_mesh.h"
 #include "game/pencil/pencil_model.h"
 #include "game/player/pencils_layout.h"
 #include "game/vibrations/vibrate_manager.h"
@@ -18,7 +19,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh_builders.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
@@ -30,7 +30,7 @@ namespace {
 // One shared pencil mesh: every pencil draws the same geometry and differs only in its
 // property blocks and blend-shape weight.
 const platform::MeshPtr& PencilMesh() {
-    static const platform::MeshPtr mesh = platform::meshes::Pencil();
+    static const platform::MeshPtr mesh = pencil::BuildPencilMesh();
     return mesh;
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -61,7 +63,7 @@ protected:
         go.AddComponent<MeshRenderer>(std::move(material));
         return go;
     }
-    // The highest screen row at column x in the pencils' red.
+    // The highest screen row at column x in red (the worn prisms' colour).
     int TopRow(int x) const {
         for (int y = size.y - 1; y >= 0; --y)
             if (At(x, y).r > 200 && At(x, y).g < 60) return y;
@@ -135,16 +137,25 @@ TEST_F(GlBackendTest, ClearFlagsDefaultLookAndOverlayCameras) {
     EXPECT_TRUE(Near(Seen({1, 1.5f, -0.5f}), {0, 0, 255})) << Show(Seen({1, 1.5f, -0.5f}));
 }
 
-TEST_F(GlBackendTest, WearBlendShapeShortensEachPencilOnItsOwn) {
+TEST_F(GlBackendTest, BlendShapeShortensEachRendererOnItsOwn) {
     camera->ClearFlags = CameraClearFlags::SolidColor;
     camera->BackgroundColor = {0, 0, 0, 1};
-    // Two pencils sharing one mesh, standing on their tips at y = 0.
-    MeshPtr pencil = meshes::Pencil({0.3f, 2.0f, 0.5f, 6, 0.8f});
+    // Two prisms sharing one mesh, standing on their bases at y = 0, 2.5 high; blend
+    // shape 0 lowers the top by 1.6 (side and top in sub-mesh 0, the base in 1).
+    meshes::MeshBuilder builder(2);
+    builder.PrismSide(0.3f, 0.0f, 2.5f, 6, 0.0f, false, 0);
+    builder.Cap(2.5f, 0.3f, 6, 0.0f, {0, 1, 0}, 0);
+    builder.Cap(0.0f, 0.3f, 6, 0.0f, {0, -1, 0}, 1);
+    std::vector<glm::vec3> wear(builder.Positions().size(), glm::vec3(0.0f));
+    for (size_t i = 0; i < wear.size(); ++i)
+        if (builder.Positions()[i].y > 0.0f) wear[i] = {0, -1.6f, 0};
+    MeshPtr prism = builder.Finish("WornPrism");
+    prism->AddBlendShape("wear", std::move(wear));
     SkinnedMeshRenderer* renderers[2];
     for (int i = 0; i < 2; ++i) {
-        GameObject& go = engine.CreateGameObject("pencil");
+        GameObject& go = engine.CreateGameObject("prism");
         go.GetTransform().SetPosition({i == 0 ? -1.0f : 1.0f, 0.5f, 0});
-        renderers[i] = &go.AddComponent<SkinnedMeshRenderer>(pencil);
+        renderers[i] = &go.AddComponent<SkinnedMeshRenderer>(prism);
         renderers[i]->SetSharedMaterials({Flat({1, 0, 0, 1}), Flat({1, 0, 0, 1})});
     }
     const int left = int(camera->WorldToScreenPoint({-1, 1, 0}).x), right = int(camera->WorldToScreenPoint({1, 1, 0}).x);
@@ -156,8 +167,8 @@ TEST_F(GlBackendTest, WearBlendShapeShortensEachPencilOnItsOwn) {
     renderers[1]->SetBlendShapeWeight(0, 100);
     Frame();
     const int wornRight = TopRow(right);
-    EXPECT_NEAR(TopRow(left), fullLeft, 1) << "the other pencil keeps its length";
-    // 80% of a 2-unit body gone; 5 units away a unit is about 166 rows.
+    EXPECT_NEAR(TopRow(left), fullLeft, 1) << "the other prism keeps its height";
+    // 1.6 units gone; 5 units away a unit is about 166 rows.
     EXPECT_LT(wornRight, fullRight - 150);
     EXPECT_GT(wornRight, camera->WorldToScreenPoint({1, 1.0f, 0}).y);
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/installers/core_installers.h"
+#include "core/installers/ui_installer.h"
 #include "core/modules/module_operations.h"
 #include "core/modules/module_role.h"
 #include "core/modules/modules_container.h"
 #include "core/modules/modules_controller.h"
 #include "core/ui/panels/loading_panel.h"
-#include "core/ui/ui_installer.h"
-#include "core/ui/ui_loading_awaiter.h"
+#include "core/ui/panels/ui_loading_awaiter.h"
 #include "core/ui/ui_manager.h"
 #include "core/utils/coroutine_host.h"
 #include "platform/assets/asset_store.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/installers/core_installers.h"
+#include "core/installers/ui_installer.h"
 #include "core/modules/depended_ui.h"
 #include "core/modules/module_role.h"
 #include "core/modules/module_ui_panel.h"
 #include "core/modules/modules_controller.h"
 #include "core/modules/modules_loader.h"
-#include "core/ui/ui_installer.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_panels.h"
 #include "platform/assets/asset_store.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/ui_loading_awaiter.h"
+#include "core/ui/panels/ui_loading_awaiter.h"
 #include "tests/core/ui/stock_test_support.h"
 
 namespace uitest {

@@ -2,7 +2,7 @@
 // The UI fixture with the stock panel templates and their catalogue entries.
 
 #include "core/ui/panels/stock_panel_templates.h"
-#include "core/ui/ui_loading_awaiter.h"
+#include "core/ui/panels/ui_loading_awaiter.h"
 #include "tests/core/ui/ui_test_support.h"
 
 namespace uitest {

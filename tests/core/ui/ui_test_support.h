@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "core/addressables/assets_provider.h"
+#include "core/installers/ui_installer.h"
 #include "core/ui/panel_layer.h"
-#include "core/ui/ui_installer.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_panel.h"
 #include "core/ui/ui_panels.h"

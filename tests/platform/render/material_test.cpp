@@ -6,6 +6,7 @@
 #include "platform/render/mesh_builders.h"
 #include "platform/render/render_list.h"
 #include "platform/render/renderer.h"
+#include "tests/platform/render/worn_prism.h"
 
 namespace platform {
 namespace {
@@ -76,8 +77,8 @@ TEST(Material, TilingOffsetKeywordsAndQueue) {
 
 TEST(Renderer, PropertyBlocksOverrideTheMaterialPerIndexFirst) {
     Engine engine;
-    GameObject& go = engine.CreateGameObject("pencil");
-    go.AddComponent<MeshFilter>(meshes::Pencil());
+    GameObject& go = engine.CreateGameObject("prism");
+    go.AddComponent<MeshFilter>(test::WornPrism());  // two sub-meshes: "body" and "tip"
     auto body = std::make_shared<Material>("Pencil", "body");
     body->SetColor("_Color", {1, 1, 1, 1});
     body->SetFloat("_WorldScale", 1);

@@ -8,6 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/render/mesh_builders.h"
 #include "platform/render/renderer.h"
+#include "tests/platform/render/worn_prism.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,13 @@ TEST(MeshBuilders, CountsBoundsAndOutwardWinding) {
         {"quad", [] { return meshes::Quad(2, 1); }, 4, 2, {-1, -0.5f, 0}, {1, 0.5f, 0}},
         {"hex prism", [] { return meshes::Prism({1, 2, 6, false, true}); }, 6 * 4 + 2 * 7, 6 * 2 + 2 * 6, {-1, -1, -hexCos}, {1, 1, hexCos}},
         {"cylinder 8", [] { return meshes::Cylinder(1, 2, 8); }, 2 * 9 + 2 * 9, 8 * 2 + 2 * 8, {-1, -1, -1}, {1, 1, 1}},
-        {"pencil", [] { return meshes::Pencil(); }, 6 * 4 + 7 + 6 * 3, 6 * 2 + 6 + 6, {-0.1f * hexCos, 0, -0.1f}, {0.1f * hexCos, 1.25f, 0.1f}},
+        // The builder's pieces: a pentagonal cone on its base, its apex at y = 2.
+        {"cone 5", [] {
+             meshes::MeshBuilder b;
+             b.ConeSide(1, 0, 2, 5, 0, 0);
+             b.Cap(0, 1, 5, 0, {0, -1, 0});
+             return b.Finish("Cone");
+         }, 5 * 3 + 6, 5 + 5, {std::cos(glm::radians(144.0f)), 0, -std::sin(glm::radians(72.0f))}, {1, 2, std::sin(glm::radians(72.0f))}},
         {"sphere 8x4", [] { return meshes::Sphere(1, 8, 4); }, 9 * 5, 2 * 8 * 3, {-1, -1, -1}, {1, 1, 1}},
     };
     for (const auto& c : cases) {
@@ -65,38 +72,46 @@ TEST(MeshBuilders, CountsBoundsAndOutwardWinding) {
     }
 }
 
-TEST(MeshBuilders, PencilWearShortensTheBodyAndKeepsTheTip) {
-    MeshPtr pencil = meshes::Pencil({0.1f, 1.0f, 0.25f, 6, 0.8f});
-    ASSERT_EQ(pencil->SubMeshCount(), 2);
-    ASSERT_EQ(pencil->GetBlendShapeIndex("wear"), 0);
+TEST(MeshBuilders, BuilderLeavesOutTrianglesItCannotHold) {
+    ScopedLogCapture log;
+    meshes::MeshBuilder b(2);
+    const uint32_t a = b.Vertex({0, 0, 0}, {0, 0, -1}, {0, 0});
+    const uint32_t c = b.Vertex({1, 0, 0}, {0, 0, -1}, {1, 0});
+    const uint32_t d = b.Vertex({0, 1, 0}, {0, 0, -1}, {0, 1});
+    b.Triangle(a, c, d, {0, 0, -1}, 1);
+    b.Triangle(a, c, 3, {0, 0, -1});   // past the vertices
+    b.Triangle(a, c, d, {0, 0, -1}, 2);  // no such sub-mesh
+    b.Triangle(a, c, d, {0, 0, -1}, -1);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error, "past 3 vertices"), 1u);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error, "no sub-mesh"), 2u);
+    MeshPtr mesh = b.Finish("one");
+    EXPECT_EQ(mesh->SubMeshCount(), 2);
+    EXPECT_TRUE(mesh->Triangles(0).empty());
+    EXPECT_EQ(mesh->Triangles(1).size(), 3u);
+    // Finished, the builder starts over with the same sub-meshes.
+    EXPECT_TRUE(b.Positions().empty());
+    b.Cap(0, 1, 2, 0, {0, 1, 0});  // fewer than three sides make a triangle
+    MeshPtr cap = b.Finish("cap");
+    EXPECT_EQ(cap->VertexCount(), 4);
+    EXPECT_EQ(cap->SubMeshCount(), 2);
+    EXPECT_EQ(cap->Triangles(0).size(), 9u);
+}
 
-    const std::vector<float> half{50.0f}, full{100.0f};
-    auto top = [](const std::vector<glm::vec3>& vertices) {
-        float y = 0;
-        for (auto& p : vertices) y = std::max(y, p.y);
-        return y;
-    };
-    EXPECT_NEAR(top(pencil->BlendedVertices({})), 1.25f, 1e-5f);
-    EXPECT_NEAR(top(pencil->BlendedVertices(half)), 1.25f - 0.4f, 1e-5f);
-    EXPECT_NEAR(top(pencil->BlendedVertices(full)), 1.25f - 0.8f, 1e-5f);
-    // The tip (sub-mesh 1) does not move.
-    const auto worn = pencil->BlendedVertices(full);
-    for (uint32_t i : pencil->Triangles(1)) ExpectNear(worn[i], pencil->Vertices()[i]);
-
-    // The same through a skinned renderer's weight, baked for a collider.
+TEST(SkinnedMeshRenderer, BakesTheBlendedShapeAndKeepsTheRestBounds) {
+    MeshPtr prism = test::WornPrism(0.1f, 1.25f, 0.8f);
     Engine engine;
-    auto& skinned = engine.CreateGameObject("pencil").AddComponent<SkinnedMeshRenderer>(pencil);
+    auto& skinned = engine.CreateGameObject("prism").AddComponent<SkinnedMeshRenderer>(prism);
     skinned.SetBlendShapeWeight(0, 100.0f);
     Mesh baked;
     skinned.BakeMesh(baked);
     EXPECT_NEAR(baked.GetBounds().Max().y, 0.45f, 1e-5f);
-    EXPECT_EQ(baked.TriangleCount(), pencil->TriangleCount());
-    ExpectNear(skinned.LocalBounds().Max(), pencil->GetBounds().Max());  // bounds from the rest mesh
+    EXPECT_EQ(baked.TriangleCount(), prism->TriangleCount());
+    ExpectNear(skinned.LocalBounds().Max(), prism->GetBounds().Max());  // bounds from the rest mesh
 }
 
 TEST(SkinnedMeshRenderer, WeightsAreClampedAndBadIndicesLogged) {
     Engine engine;
-    auto& skinned = engine.CreateGameObject("pencil").AddComponent<SkinnedMeshRenderer>(meshes::Pencil());
+    auto& skinned = engine.CreateGameObject("prism").AddComponent<SkinnedMeshRenderer>(test::WornPrism());
     ScopedLogCapture log;
     skinned.SetBlendShapeWeight(0, 150.0f);
     EXPECT_FLOAT_EQ(skinned.GetBlendShapeWeight(0), 100.0f);

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_builders.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "tests/platform/render/worn_prism.h"
 
 namespace platform {
 namespace {
@@ -85,14 +86,14 @@ TEST_F(RenderListTest, LeavesOutWhatIsNotDrawnOrNotSeen) {
 }
 
 TEST_F(RenderListTest, CarriesBlendWeightsTrailsParticlesLightsAndEnvironment) {
-    GameObject& pencil = m_engine.CreateGameObject("pencil");
-    pencil.GetTransform().SetPosition({0, 0, 5});
-    auto& skinned = pencil.AddComponent<SkinnedMeshRenderer>(meshes::Pencil());
+    GameObject& prism = m_engine.CreateGameObject("prism");
+    prism.GetTransform().SetPosition({0, 0, 5});
+    auto& skinned = prism.AddComponent<SkinnedMeshRenderer>(test::WornPrism());
     skinned.SetSharedMaterials({m_opaque, m_opaque});
     skinned.SetBlendShapeWeight(0, 40.0f);
-    auto& trail = pencil.AddComponent<TrailRenderer>();
+    auto& trail = prism.AddComponent<TrailRenderer>();
     m_engine.Step(0.1f);
-    pencil.GetTransform().SetPosition({0, 0, 6});
+    prism.GetTransform().SetPosition({0, 0, 6});
     m_engine.Step(0.1f);
     auto& fx = m_engine.CreateGameObject("fx").AddComponent<ParticleSystem>();
     fx.GetTransform().SetPosition({0, 0, 8});
@@ -104,7 +105,7 @@ TEST_F(RenderListTest, CarriesBlendWeightsTrailsParticlesLightsAndEnvironment) {
     Shader::EnableKeyword("LUT");
 
     const RenderList list = CollectRenderItems(m_engine, *m_camera);
-    ASSERT_EQ(list.Opaque.size(), 2u);  // the pencil's body and tip
+    ASSERT_EQ(list.Opaque.size(), 2u);  // the prism's two sub-meshes
     EXPECT_EQ(list.Opaque[0].BlendWeights, std::vector<float>{40.0f});
     ASSERT_EQ(list.Transparent.size(), 2u);  // trail and particles default to blending
     const DrawItem* trailItem = list.Transparent[0].Kind == DrawKind::Trail ? &list.Transparent[0] : &list.Transparent[1];

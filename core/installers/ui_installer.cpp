@@ -1,11 +1,11 @@
-#include "core/ui/ui_installer.h"
+#include "core/installers/ui_installer.h"
 
 #include <stdexcept>
 
 #include "core/ui/injected_template.h"
 #include "core/ui/panel_commands.h"
 #include "core/ui/panels/stock_panel_templates.h"
-#include "core/ui/ui_loading_awaiter.h"
+#include "core/ui/panels/ui_loading_awaiter.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_signals.h"
 #include "platform/di/container.h"

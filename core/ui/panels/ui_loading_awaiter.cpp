@@ -1,4 +1,4 @@
-#include "core/ui/ui_loading_awaiter.h"
+#include "core/ui/panels/ui_loading_awaiter.h"
 
 #include <stdexcept>
 #include <utility>
