@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
+#include "tests/support/mesh_checks.h"
 
 namespace game::test {
 namespace {
@@ -16,11 +17,7 @@ namespace {
 using pencil::BuildPencilMesh;
 using pencil::PencilMeshDesc;
 
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using ::test::ExpectNear;
 
 float Top(const std::vector<glm::vec3>& vertices) {
     float y = 0;
@@ -40,18 +37,7 @@ TEST(PencilMesh, CountsBoundsAndOutwardWinding) {
     ExpectNear(mesh->GetBounds().Min(), {-0.1f * hexCos, 0, -0.1f});
     ExpectNear(mesh->GetBounds().Max(), {0.1f * hexCos, 1.25f, 0.1f});
     // Convex: each face points away from the centre of its box, as do its normals.
-    const glm::vec3 centre = mesh->GetBounds().Center;
-    const auto& v = mesh->Vertices();
-    const auto& n = mesh->Normals();
-    for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-        const auto& t = mesh->Triangles(s);
-        for (size_t i = 0; i < t.size(); i += 3) {
-            const glm::vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-            const glm::vec3 mid = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
-            ASSERT_GT(glm::dot(face, mid - centre), 0.0f) << "triangle " << i / 3 << " of sub-mesh " << s;
-            ASSERT_GT(glm::dot(face, n[t[i]]), 0.0f) << "normal against winding at " << i / 3;
-        }
-    }
+    ::test::ExpectFacesPointOutward(*mesh);
 }
 
 TEST(PencilMesh, WearShortensTheBodyAndKeepsTheTip) {

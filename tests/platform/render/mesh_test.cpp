@@ -9,15 +9,12 @@
 #include "platform/render/mesh_builders.h"
 #include "platform/render/renderer.h"
 #include "tests/platform/render/worn_prism.h"
+#include "tests/support/mesh_checks.h"
 
 namespace platform {
 namespace {
 
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using ::test::ExpectNear;
 
 struct BuilderCase {
     const char* Name;
@@ -53,22 +50,8 @@ TEST(MeshBuilders, CountsBoundsAndOutwardWinding) {
         EXPECT_EQ(mesh->UVs(0).size(), size_t(c.Vertices));
         ExpectNear(mesh->GetBounds().Min(), c.Min);
         ExpectNear(mesh->GetBounds().Max(), c.Max);
-        // Every builder makes a convex or flat shape: each face must point away from
-        // the centre (or along its normals for the flat ones).
-        const glm::vec3 centre = mesh->GetBounds().Center;
-        const auto& v = mesh->Vertices();
-        const auto& n = mesh->Normals();
-        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-            const auto& t = mesh->Triangles(s);
-            for (size_t i = 0; i < t.size(); i += 3) {
-                const glm::vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-                const glm::vec3 mid = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
-                const bool flat = std::abs(glm::dot(glm::normalize(face), mid - centre)) < 1e-4f;
-                const glm::vec3 outward = flat ? n[t[i]] : mid - centre;
-                ASSERT_GT(glm::dot(face, outward), 0.0f) << "triangle " << i / 3 << " of sub-mesh " << s;
-                ASSERT_GT(glm::dot(face, n[t[i]]), 0.0f) << "normal against winding at " << i / 3;
-            }
-        }
+        // Every builder makes a convex or flat shape.
+        ::test::ExpectFacesPointOutward(*mesh);
     }
 }
 
