@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/level/level_fixture.h"
+#include "core/ui/injected_template.h"
+#include "game/level/game_templates.h"
+#include "game/level/level_builder.h"
 #include "game/pencil/pencil.h"
 #include "platform/log/log.h"
+#include "tests/game/level/level_fixture.h"
 
 namespace game::test {
 namespace {

@@ -8,11 +8,15 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/modules/user/user.h"
 #include "game/items/pencil_case_item.h"
+#include "game/level/game_templates.h"
 #include "game/pencil/pencil.h"
 #include "game/pencil/pencil_assets.h"
 #include "game/pencil/pencil_model.h"
+#include "game/progress/temporary_reward.h"
 #include "platform/render/renderer.h"
 #include "tests/game/level/level_fixture.h"
 #include "tests/game/player/squad_fixture.h"

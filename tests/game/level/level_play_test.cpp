@@ -5,6 +5,7 @@
 #include "game/items/coin_level_item.h"
 #include "game/items/key_level_item.h"
 #include "game/items/pencil_case_item.h"
+#include "game/level/game_templates.h"
 #include "game/pencil/pencil.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/player/pencils_layout.h"
