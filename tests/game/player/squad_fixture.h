@@ -8,9 +8,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/ui/injected_template.h"
 #include "game/pencil/pencil.h"
 #include "game/pencil/pencil_haptics.h"
 #include "game/pencil/pencil_layers.h"
@@ -79,74 +79,25 @@ class SquadFixture : public ::testing::Test, public player::PencilsHost {
 public:
     static constexpr float kDt = 0.25f;  // exact in binary, so sums of frames hit whole seconds
 
-    SquadFixture() {
-        pencil::PencilLayers::Ensure(engine.GetLayers());
-        container.Bind<pencil::PencilLooks>().FromUnownedInstance(looks);
-        container.Bind<pencil::PencilHaptics>().FromUnownedInstance(haptics);
-        container.Bind<core::IAudioManager>().FromUnownedInstance(audio);
-        container.Bind<player::SquadCamera>().FromUnownedInstance(camera);
-        container.Bind<pencil::PencilSettings>().FromUnownedInstance(pencilSettings);
-        container.Bind<player::SquadSettings>().FromUnownedInstance(squadSettings);
-
-        engine.GetTemplates().Register("pencil", [this](platform::GameObject& root) {
-            root.SetLayer(PencilLayer());
-            root.SetTag(std::string(pencil::PencilLayers::PencilTag));
-            auto& model = engine.CreateGameObject("model", &root.GetTransform());
-            auto& trail = engine.CreateGameObject("trail", &model.GetTransform());
-            model.AddComponent<PencilModel>().SetTrails({&trail.GetTransform()});
-            root.AddComponent<Pencil>(pencilDesc);
-        });
-        engine.GetTemplates().Register("player", [this](platform::GameObject& root) {
-            auto& moving = engine.CreateGameObject("moving_root", &root.GetTransform());
-            auto& row = engine.CreateGameObject("layout", &moving.GetTransform());
-            auto& cameraPoint = engine.CreateGameObject("camera_point", &root.GetTransform());
-            auto& prototype = row.AddComponent<PencilsLayout>();
-            root.AddComponent<PlayerController>(playerDesc).SetParts(&cameraPoint.GetTransform(),
-                                                                     &moving.GetTransform(), &prototype);
-        });
-        levelRoot = engine.CreateGameObject("level").GetHandle();
-    }
+    SquadFixture();
 
     // PencilsHost
-    void OnHasNoPencils() override {
-        ++noPencilsReports;
-        if (PlayerController* p = player.Get()) p->Finished(false);
-    }
-    platform::Handle<platform::GameObject> InstantiatePencil(std::string_view key) override {
-        return core::InstantiateInjected(container, engine, key, &RootTransform());
-    }
-    platform::Transform& RootTransform() override { return levelRoot.Get()->GetTransform(); }
+    void OnHasNoPencils() override;
+    platform::Handle<platform::GameObject> InstantiatePencil(std::string_view key) override;
+    platform::Transform& RootTransform() override;
 
-    int PencilLayer() { return engine.GetLayers().NameToLayer(pencil::PencilLayers::PencilLayer); }
-    int ObstacleLayer() { return engine.GetLayers().NameToLayer(pencil::PencilLayers::ObstacleLayer); }
+    int PencilLayer();
+    int ObstacleLayer();
 
     // The squad placed in the level with its start pencils (not moving yet).
-    PlayerController& SpawnPlayer(const std::vector<ColorType>& startPencils = {}) {
-        auto object = core::InstantiateInjected(container, engine, "player", &RootTransform());
-        player = object.Get()->GetComponent<PlayerController>();
-        player->Init(*this, startPencils, "pencil");
-        return *player;
-    }
+    PlayerController& SpawnPlayer(const std::vector<ColorType>& startPencils = {});
 
     // A pencil lying on the track (state LevelItem).
-    Pencil& ScenePencil(ColorType color = ColorType::Red, glm::vec3 position = glm::vec3(0.0f)) {
-        Pencil& p = *InstantiatePencil("pencil").Get()->GetComponent<Pencil>();
-        p.SetColor(color);
-        p.GetTransform().SetPosition(position);
-        return p;
-    }
+    Pencil& ScenePencil(ColorType color = ColorType::Red, glm::vec3 position = glm::vec3(0.0f));
 
-    platform::GameObject& Obstacle(glm::vec3 position, bool borders = false) {
-        auto& go = engine.CreateGameObject(borders ? "border" : "obstacle", &RootTransform());
-        go.SetLayer(ObstacleLayer());
-        if (borders) go.SetTag(std::string(pencil::PencilLayers::BordersTag));
-        go.GetTransform().SetPosition(position);
-        return go;
-    }
+    platform::GameObject& Obstacle(glm::vec3 position, bool borders = false);
 
-    void Steps(int n, float dt = kDt) {
-        for (int i = 0; i < n; ++i) engine.Step(dt);
-    }
+    void Steps(int n, float dt = kDt);
     // Steps until the condition holds or `limit` frames pass; the number of frames stepped.
     template <class Pred>
     int StepUntil(Pred pred, int limit = 1000, float dt = kDt) {
@@ -158,12 +109,7 @@ public:
         return n;
     }
 
-    std::vector<int> SlotsOf(const PencilsLayout& row) const {
-        std::vector<int> slots;
-        for (int i = 0; i < row.MaxItemsCount(); ++i)
-            if (row.ItemAt(i)) slots.push_back(i);
-        return slots;
-    }
+    std::vector<int> SlotsOf(const PencilsLayout& row) const;
 
     // The fakes outlive the engine, whose shutdown still reaches the components.
     FakeLooks looks;
