@@ -4,7 +4,7 @@
 #include "core/ads/zantor_ads_simulator.h"
 #include "core/ui/panels/message_boards.h"
 #include "platform/l10n/localization.h"
-#include "tests/core/ui/stock_test_support.h"
+#include "tests/support/core/stock_test_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/panels/ui_loading_awaiter.h"
-#include "tests/core/ui/stock_test_support.h"
+#include "tests/support/core/stock_test_support.h"
 
 namespace uitest {
 namespace {

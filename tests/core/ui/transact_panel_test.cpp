@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
-#include "tests/core/ui/stock_test_support.h"
+#include "tests/support/core/stock_test_support.h"
 
 namespace uitest {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
-#include "tests/core/ui/ui_test_support.h"
+#include "tests/support/core/ui_test_support.h"
 #include "tests/support/core/test_commands.h"
 
 namespace uitest {

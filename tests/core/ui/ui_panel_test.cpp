@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/di/signal_bus_installer.h"
 #include "platform/log/log.h"
 #include "platform/rx/subject.h"
-#include "tests/core/ui/ui_test_support.h"
+#include "tests/support/core/ui_test_support.h"
 
 namespace uitest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/ui/widgets/button_widget.h"
 #include "core/ui/widgets/ui_animated_widget.h"
-#include "tests/core/ui/ui_test_support.h"
+#include "tests/support/core/ui_test_support.h"
 
 namespace uitest {
 namespace {

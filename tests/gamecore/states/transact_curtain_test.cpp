@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/panels/transact_panel.h"
-#include "tests/core/ui/stock_test_support.h"
+#include "tests/support/core/stock_test_support.h"
 
 namespace {
 
