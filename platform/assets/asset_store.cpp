@@ -244,4 +244,25 @@ int AssetStore::RefCount(std::string_view key) const {
 
 size_t AssetStore::PendingCount() const { return m_state->Queue.size(); }
 
+std::string FindAssetFile(const AssetStore& store, std::string_view keyOrName, AssetType type, std::string_view kind,
+                          std::string_view caller, const CatalogueEntry** found) {
+    const CatalogueEntry* entry = store.Find(keyOrName);
+    if (!entry) {
+        Log::Error(Str(caller, ": no asset '", keyOrName, "' in the catalogue"));
+        return {};
+    }
+    if (entry->Type != type) {
+        Log::Error(Str(caller, ": '", keyOrName, "' is a ", ToString(entry->Type), ", not ", kind));
+        return {};
+    }
+    std::string why;
+    std::string path = ResolveInside(store.ContentDirectory(), entry->Path, why);
+    if (path.empty()) {
+        Log::Error(Str(caller, ": '", keyOrName, "' refused: ", why));
+        return {};
+    }
+    if (found) *found = entry;
+    return path;
+}
+
 }  // namespace platform::assets

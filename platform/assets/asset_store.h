@@ -78,4 +78,10 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// The file of the catalogue entry `keyOrName` when it is of `type`, resolved inside the
+// content folder again (the link could have changed since the catalogue was read). Empty,
+// and logged under `caller` ("no asset", "is a <type>, not <kind>", "refused"), otherwise.
+std::string FindAssetFile(const AssetStore& store, std::string_view keyOrName, AssetType type, std::string_view kind,
+                          std::string_view caller, const CatalogueEntry** found = nullptr);
+
 }  // namespace platform::assets

@@ -106,22 +106,11 @@ MaterialPtr MaterialFromJson(const nlohmann::json& document, const std::string& 
 }
 
 MaterialPtr LoadMaterialNow(const assets::AssetStore& store, std::string_view keyOrName) {
-    const assets::CatalogueEntry* entry = store.Find(keyOrName);
-    if (!entry) {
-        Log::Error(Str("LoadMaterialNow: no asset '", keyOrName, "' in the catalogue"));
-        return nullptr;
-    }
-    if (entry->Type != assets::AssetType::Config) {
-        Log::Error(Str("LoadMaterialNow: '", keyOrName, "' is a ", assets::ToString(entry->Type), ", not a material (Config)"));
-        return nullptr;
-    }
-    // The link could have changed since the catalogue was read.
+    const assets::CatalogueEntry* entry = nullptr;
+    const std::string path =
+        assets::FindAssetFile(store, keyOrName, assets::AssetType::Config, "a material (Config)", "LoadMaterialNow", &entry);
+    if (path.empty()) return nullptr;
     std::string why;
-    const std::string path = assets::ResolveInside(store.ContentDirectory(), entry->Path, why);
-    if (path.empty()) {
-        Log::Error(Str("LoadMaterialNow: '", keyOrName, "' refused: ", why));
-        return nullptr;
-    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error(Str("LoadMaterialNow: cannot read ", path));
