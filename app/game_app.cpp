@@ -18,8 +18,8 @@
 #include "platform/engine/clock.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
-#include "services/services_layer.h"
 #include "platform/ui/ui_event_system.h"
+#include "services/services_layer.h"
 
 namespace app {
 
