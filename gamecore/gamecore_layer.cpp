@@ -6,6 +6,7 @@
 #include "gamecore/config/game_core_config.h"
 #include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
+#include "gamecore/result/level_multipliers_config.h"
 #include "platform/engine/engine.h"
 #include "platform/json/type_registry.h"
 
@@ -32,6 +33,7 @@ void RegisterGameCoreTypes() {
         core::ModuleInstallerTypes::Register<Main::Installer>(Main::Installer::TypeName);
         core::ConfigAssetTypes::Register<GameCoreConfig>(GameCoreConfig::TypeName);
         core::ConfigAssetTypes::Register<GameCoreAnalyticsConfig>(GameCoreAnalyticsConfig::TypeName);
+        core::ConfigAssetTypes::Register<LevelMultipliersConfig>(LevelMultipliersConfig::TypeName);
         return true;
     }();
     (void)registered;
