@@ -3,11 +3,15 @@
 
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "gamecore/result/accuracy_widget.h"
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_screen_session_filler.h"
 #include "gamecore/result/result_widgets.h"
+#include "gamecore/result/stars_widget.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "tests/support/memory_preferences.h"
 
 namespace gamecore {
@@ -22,6 +26,9 @@ protected:
     }
     platform::ui::Text& TextUnder(platform::GameObject& parent) {
         return Object("Text", &parent).AddComponent<platform::ui::Text>();
+    }
+    void StepSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) m_engine.Step(kFrame);
     }
     platform::Engine m_engine;
 };
@@ -104,6 +111,78 @@ TEST_F(ResultWidgetsTest, TitleLevelTargetAndLeaderboardShowTheirRecords) {
         EXPECT_EQ(board.m_text->GetText(), c.Text);
         EXPECT_EQ(board.m_crown->ActiveSelf(), c.Crown);
     }
+}
+
+TEST_F(ResultWidgetsTest, AnimatedStarsLightUpOneAfterAnotherAndTheRestStayOff) {
+    auto& root = Object("Stars");
+    auto& stars = root.AddComponent<StarsWidget>();
+    auto& groupObject = Object("Group", &root);
+    groupObject.AddComponent<platform::ui::RectTransform>();
+    stars.m_curveLayoutGroup = platform::Ref<core::ui::UICurveLayoutGroup>(&groupObject.AddComponent<core::ui::UICurveLayoutGroup>());
+    auto& templateStar = Object("Star", &groupObject);
+    templateStar.AddComponent<platform::ui::RectTransform>();
+    auto& element = templateStar.AddComponent<UIStarElement>();
+    element.m_activeObjects.push_back(Object("On", &templateStar).GetHandle());
+    element.m_inactiveObjects.push_back(Object("Off", &templateStar).GetHandle());
+    element.SetIsActive(false);
+    m_engine.Step(kFrame);
+
+    auto record = std::make_shared<StarsWidgetData>();
+    record->AllStarsCount = 3;
+    record->ActiveStarsCount = 2;
+    record->IsAnimate = true;
+    stars.ShowWidget(record);
+    m_engine.Step(0.0f);
+    const auto shown = stars.Stars();
+    ASSERT_EQ(shown.size(), 3u);
+    const auto lit = [&] {
+        std::vector<bool> on;
+        for (auto* star : shown) on.push_back(star->IsActive());
+        return on;
+    };
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+    StepSeconds(0.45f);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+    StepSeconds(0.1f);  // 0.55 s
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
+    StepSeconds(0.2f);  // 0.75 s
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, false}));
+    StepSeconds(1.0f);
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, false}));
+
+    record->IsAnimate = false;
+    record->ActiveStarsCount = 1;
+    stars.ShowWidget(record);
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ResultWidgetsTest, AnAnimatedAccuracyRunsFromStartToEndAndThenHidesTheWidget) {
+    auto& root = Object("Accuracy");
+    auto& accuracy = root.AddComponent<AccuracyWidget>();
+    accuracy.m_slider = platform::Ref<platform::ui::Slider>(&Object("Slider", &root).AddComponent<platform::ui::Slider>());
+    accuracy.m_text = platform::Ref<platform::ui::Text>(&TextUnder(root));
+    m_engine.Step(kFrame);
+    auto record = std::make_shared<AccuracyData>();
+    record->StartProgress = 20.0f;
+    record->EndProgress = 80.0f;
+    record->MaxProgress = 100.0f;
+    record->IsAnimate = true;
+    accuracy.ShowWidget(record);
+    EXPECT_EQ(accuracy.m_text->GetText(), "20%");
+    StepSeconds(1.0f);  // half way after the 0.5 s wait
+    EXPECT_NEAR(accuracy.m_slider->Value(), 0.5f, 0.03f);
+    StepSeconds(0.55f);
+    EXPECT_EQ(accuracy.m_text->GetText(), "80%");
+    EXPECT_FLOAT_EQ(accuracy.m_slider->Value(), 0.8f);
+    EXPECT_TRUE(accuracy.IsShowed().Value());
+    StepSeconds(0.6f);
+    EXPECT_FALSE(accuracy.IsShowed().Value());
+
+    record->IsAnimate = false;
+    record->MaxProgress = 0.0f;  // a bar without a maximum stays empty
+    accuracy.ShowWidget(record);
+    EXPECT_EQ(accuracy.m_text->GetText(), "80%");
+    EXPECT_EQ(accuracy.m_slider->Value(), 0.0f);
 }
 
 // --- ResultScreenSessionFiller ----------------------------------------------------
