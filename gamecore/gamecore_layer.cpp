@@ -1,15 +1,9 @@
 #include "gamecore/gamecore_layer.h"
 
-#include "core/config/config_assets.h"
 #include "core/ui/ui_panels.h"
-#include "gamecore/levels/repeat_levels_config.h"
-#include "gamecore/config/game_core_config.h"
-#include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
-#include "gamecore/result/level_multipliers_config.h"
 #include "gamecore/result/result_panel_templates.h"
 #include "platform/engine/engine.h"
-#include "platform/json/type_registry.h"
 
 namespace gamecore {
 
@@ -21,22 +15,6 @@ const core::PanelTable& GameCorePanels() {
         {"Zantor.ResultScreen.UI.Panels.ResultPanel", "0e069f08f22064d199b829ab79649ee6"},
     }};
     return table;
-}
-
-void RegisterGameCoreTypes() {
-    static const bool registered = [] {
-        auto& types = platform::json::TypeRegistry::Default();
-        types.Register<RepeatQueueLevelsConfig, RepeatLevelsConfig>("RepeatQueueLevelsConfig", "GameCore");
-        types.Register<RepeatRandomLevelsConfig, RepeatLevelsConfig>("RepeatRandomLevelsConfig", "GameCore");
-        types.Register<RepeatRandomUniqueLevelsConfig, RepeatLevelsConfig>("RepeatRandomUniqueLevelsConfig", "GameCore");
-        types.Register<RepeatRandomHalfLevelsConfig, RepeatLevelsConfig>("RepeatRandomHalfLevelsConfig", "GameCore");
-        core::ModuleInstallerTypes::Register<Main::Installer>(Main::Installer::TypeName);
-        core::ConfigAssetTypes::Register<GameCoreConfig>(GameCoreConfig::TypeName);
-        core::ConfigAssetTypes::Register<GameCoreAnalyticsConfig>(GameCoreAnalyticsConfig::TypeName);
-        core::ConfigAssetTypes::Register<LevelMultipliersConfig>(LevelMultipliersConfig::TypeName);
-        return true;
-    }();
-    (void)registered;
 }
 
 void RegisterGameCoreLayer(const core::LayerRegistry& layer, const std::string& gameCoreTemplateKey) {
