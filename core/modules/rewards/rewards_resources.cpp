@@ -50,6 +50,16 @@ std::string RewardResourcesData::ToString() const {
                          " rewardSmallIconSprite=", m_rewardSmallIconSprite.value_or(std::string()), "]");
 }
 
+std::optional<std::string> RewardResourcesData::Icon() const {
+    if (m_rewardIconSprite.empty()) return std::nullopt;
+    return m_rewardIconSprite;
+}
+
+std::optional<std::string> RewardResourcesData::SmallIconOrIcon() const {
+    if (m_rewardSmallIconSprite && !m_rewardSmallIconSprite->empty()) return m_rewardSmallIconSprite;
+    return Icon();
+}
+
 void RewardResourcesData::Link(const std::vector<RewardConfig*>& rewards, std::string_view source) {
     if (m_rewardConfig || !m_rewardConfigId) return;
     m_linked = nullptr;
@@ -75,18 +85,13 @@ const RewardConfig* RewardsResources::GetRewardConfig(std::string_view rewardNam
 }
 
 std::optional<std::string> RewardsResources::GetItemIconSprite(std::string_view itemId) const {
-    if (rewards::IsBlank(itemId)) return std::nullopt;
-    const RewardResourcesData* row = FindRow(itemId);
-    if (!row) return std::nullopt;
-    return row->IconSprite();
+    const RewardResourcesData* row = rewards::IsBlank(itemId) ? nullptr : FindRow(itemId);
+    return row ? row->Icon() : std::nullopt;
 }
 
 std::optional<std::string> RewardsResources::GetItemSmallIconSprite(std::string_view itemId) const {
-    if (rewards::IsBlank(itemId)) return std::nullopt;
-    const RewardResourcesData* row = FindRow(itemId);
-    if (!row) return std::nullopt;
-    const auto& small = row->SmallIconSprite();
-    return small && !small->empty() ? *small : row->IconSprite();
+    const RewardResourcesData* row = rewards::IsBlank(itemId) ? nullptr : FindRow(itemId);
+    return row ? row->SmallIconOrIcon() : std::nullopt;
 }
 
 std::optional<std::string> RewardsResources::GetItemModelPrefabPath(std::string_view itemId) const {

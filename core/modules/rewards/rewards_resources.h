@@ -58,6 +58,10 @@ public:
     const RewardConfig* Config() const { return m_rewardConfig ? m_rewardConfig.get() : m_linked; }
     const std::string& IconSprite() const { return m_rewardIconSprite; }
     const std::optional<std::string>& SmallIconSprite() const { return m_rewardSmallIconSprite; }
+    // The icon; none when the row has none.
+    std::optional<std::string> Icon() const;
+    // The small icon when the row has one, else the icon.
+    std::optional<std::string> SmallIconOrIcon() const;
 
     // "[RewardResourcesData rewardConfig=<config's text> rewardIconSprite=<key>
     // rewardSmallIconSprite=<key>]", empty for what the row lacks.

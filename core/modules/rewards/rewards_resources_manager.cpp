@@ -29,18 +29,13 @@ void RewardsResourcesManager::ForEachRewardConfig(const std::function<void(const
 }
 
 std::optional<std::string> RewardsResourcesManager::GetItemIconSprite(std::string_view itemId) const {
-    if (rewards::IsBlank(itemId)) return std::nullopt;
-    const RewardResourcesData* row = FindRow(itemId);
-    if (!row) return std::nullopt;
-    return row->IconSprite();
+    const RewardResourcesData* row = rewards::IsBlank(itemId) ? nullptr : FindRow(itemId);
+    return row ? row->Icon() : std::nullopt;
 }
 
 std::optional<std::string> RewardsResourcesManager::GetItemSmallIconSprite(std::string_view itemId) const {
-    if (rewards::IsBlank(itemId)) return std::nullopt;
-    const RewardResourcesData* row = FindRow(itemId);
-    if (!row) return std::nullopt;
-    const auto& small = row->SmallIconSprite();
-    return small && !small->empty() ? *small : row->IconSprite();
+    const RewardResourcesData* row = rewards::IsBlank(itemId) ? nullptr : FindRow(itemId);
+    return row ? row->SmallIconOrIcon() : std::nullopt;
 }
 
 std::optional<std::string> RewardsResourcesManager::GetItemModelPrefabPath(std::string_view itemId) const {
