@@ -26,6 +26,7 @@
 #include "core/modules/user/user.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "core/ui/panels/coins_awaiter.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/haptics/null_haptics.h"
 #include "platform/json/members.h"
@@ -151,6 +152,7 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     c.BindFactory<HideLoadingOperation::Factory>();
     platform::di::DeclareSignal<ShowModuleSignal>(c).OptionalSubscriber();
     platform::di::DeclareSignal<HideModuleSignal>(c).OptionalSubscriber();
+    platform::di::DeclareSignal<CoinsAwaiter>(c).OptionalSubscriber();
     // The meta game's gate also tells the player when no video is available.
     c.Rebind<IAdsStateChecker>().To<AdsStateCheckerUi>().AsSingle();
     c.Bind<UserModelMigration>().AsSingle().NonLazy();
