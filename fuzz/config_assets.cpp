@@ -11,6 +11,7 @@
 
 #include "core/config/config_assets.h"
 #include "core/installers/core_installers.h"
+#include "core/modules/loader_configs.h"
 #include "core/loading/loading_logo_config.h"
 #include "core/modules/scriptable_module_installer.h"
 #include "core/storage/data_commands.h"
