@@ -114,9 +114,9 @@ std::string MoneyProfitWidget::Money(double value) const {
 }
 
 void MoneyProfitWidget::ShowCoinsPanel() {
-    if (m_uiManager && Listed<core::CoinsPanel>(*m_uiManager))
-        m_uiManager->ShowPanel<core::CoinsPanel>(
-            std::make_shared<core::CoinsPanelData>(glm::vec2(m_coinsPanelAnchorPosition)));
+    if (!m_uiManager || !Listed<core::CoinsPanel>(*m_uiManager)) return;
+    m_uiManager->ShowPanel<core::CoinsPanel>(std::make_shared<core::CoinsPanelData>(glm::vec2(m_coinsPanelAnchorPosition)));
+    m_shownCoinsPanel = true;
 }
 
 void MoneyProfitWidget::ShowProfit(bool visible) {
@@ -172,6 +172,9 @@ void MoneyProfitWidget::HideWidget(bool immediate) {
     UiAnimatedWidget::HideWidget(immediate);
     StopNoThanksDelay();
     DropListeners();
+    // Hidden before any credit (the result panel closed by another button): the counter it
+    // asked for goes too. After a credit the landing closes it.
+    if (std::exchange(m_shownCoinsPanel, false) && !Received() && m_uiManager) m_uiManager->HidePanel<core::CoinsPanel>();
 }
 
 void MoneyProfitWidget::SetupWinState() {
@@ -279,6 +282,7 @@ void MoneyProfitWidget::OnReplayClicked() {
 
 void MoneyProfitWidget::AddMoneyFromTag(double money, platform::Handle<platform::GameObject> tag) {
     m_received = true;
+    m_shownCoinsPanel = false;
     if (Data()) Data()->Credited = true;
     // The end closes the panels even when this widget is gone by then.
     const platform::Ref<core::UIManager> ui(m_uiManager);

@@ -125,6 +125,8 @@ protected:
     ResultScreenData* m_resultScreenData = nullptr;
 
     bool m_received = false;
+    // This show asked for the coins panel (and so takes it away when hidden uncredited).
+    bool m_shownCoinsPanel = false;
     platform::tween::TweenPtr m_nothanksSequence;
     platform::Subscription m_yesClick;
     platform::Subscription m_noThanksClick;

@@ -42,6 +42,17 @@ TEST_F(MoneyProfitWidgetTest, WonCoinsWithoutAnOfferAreTakenByContinueOnce) {
     EXPECT_EQ(GetUser().CoinsCount(), 60.0);
 }
 
+TEST_F(MoneyProfitWidgetTest, AWidgetHiddenBeforeItsCreditTakesTheCoinsPanelAlong) {
+    BuildServices(0.0);
+    auto& widget = Make<MoneyProfitWidget>();
+    ShowAndSettle(widget, Record(true, 50.0, 3));
+    ASSERT_NE(Coins(), nullptr);
+    widget.HideWidget();
+    Step(kStep, 5);
+    EXPECT_EQ(Coins(), nullptr);
+    EXPECT_EQ(GetUser().CoinsCount(), 0.0);
+}
+
 TEST_F(MoneyProfitWidgetTest, NothingToCreditHidesAtOnce) {
     BuildServices(0.0);
     auto& widget = Make<MoneyProfitWidget>();
