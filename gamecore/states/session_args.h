@@ -59,6 +59,8 @@ public:
     int Multiplier = 1;
     bool IsWin = false;
     double SoftMoneyProfit = 0.0;
+    // Set by the coins widget that credits these coins, so no other widget credits them again.
+    bool Credited = false;
     virtual bool HasMultiplier() const { return Multiplier > 1; }
 };
 
