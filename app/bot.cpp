@@ -42,6 +42,7 @@ constexpr int kSteerFingers[] = {1, 2};
 constexpr int kTapFinger = 9;
 constexpr int kColoringFinger = 5;
 constexpr int kTapCooldownFrames = 6;
+constexpr int kReactionFrames = 12;  // 0.2 s on screen before a button is pressed
 constexpr int kColoringHoldFrames = 90;  // 1.5 s: the hold throws on at 10 a second
 constexpr float kHorizon = 9.0f;         // obstacles looked at ahead
 constexpr float kPencilHorizon = 14.0f;  // loose pencils looked at ahead
@@ -49,14 +50,17 @@ constexpr float kPickupReach = 0.45f;     // a squad pencil's trigger meets a lo
 constexpr float kObstacleClearance = 0.65f;  // the trigger, the body sway and some room
 constexpr float kMaxDragPixels = 40.0f;
 constexpr float kBorderHalf = 0.25f;  // half a border's thickness
-// The buttons the bot taps, first found first: decline an offer, buy the upgrades the
-// coins pay for (pencils first), watch one video a level for an upgrade, leave the
-// upgrades, play; after a level: next on the result panel, a free restart, else skip the
-// revive offer (no video, so runs stay the same).
-constexpr const char* kButtons[] = {"NoThanksButton", "BuyForCoins", "BuyForAds",     "CloseButton",
-                                    "PlayButton",     "NextButton",  "RestartButton", "SkipButton"};
+// The buttons the bot taps, first found first: decline an offer (the multiplier offer on
+// the result panel too, once its no-thanks shows), take the level's coins, buy the
+// upgrades the coins pay for (pencils first), watch one video a level for an upgrade,
+// leave the upgrades, play; after a level: next on the result panel, a free restart, else
+// skip the revive offer, and replay a lost level (no video, so runs stay the same).
+constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins", "BuyForAds",
+                                    "CloseButton",    "PlayButton",     "NextButton",  "RestartButton",
+                                    "SkipButton",     "ReplayButton"};
 // The result screens' buttons: the level's line lists them as tapped.
-constexpr std::string_view kResultButtons[] = {"NextButton", "RestartButton", "SkipButton"};
+constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",
+                                               "RestartButton",  "SkipButton",     "ReplayButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -253,17 +257,31 @@ bool Bot::TapButton() {
             return button && button->IsInteractable();
         });
         if (!object) continue;
+        // A player reads the result screen before pressing on: its buttons are pressed
+        // once they have been on screen for a moment, so the coins counter that comes
+        // with them is in.
+        const bool result = std::find(std::begin(kResultButtons), std::end(kResultButtons), name) !=
+                            std::end(kResultButtons);
+        if (result) {
+            if (m_seenButton != name) {
+                m_seenButton = name;
+                m_seenFrames = 0;
+            }
+            if (++m_seenFrames < kReactionFrames) return true;  // waiting on it: no steering
+        }
         if (std::string_view(name) == "BuyForAds") {
             if (m_videoWatched) continue;
             m_videoWatched = true;
         }
         if (!m_results.empty() && m_reported && std::find(std::begin(kResultButtons), std::end(kResultButtons), name) !=
                                                      std::end(kResultButtons))
-            m_results.back().Tapped.emplace_back(name);
+            if (m_results.back().Tapped.empty() || m_results.back().Tapped.back() != name)
+                m_results.back().Tapped.emplace_back(name);  // a button held down by a flight counts once
         auto* rect = object->GetComponent<platform::ui::RectTransform>();
         auto* canvas = object->GetComponentInParent<platform::ui::Canvas>();
         if (!rect || !canvas) continue;
         const glm::vec2 screen = rect->GetWorldRect().Center() * canvas->PixelsPerUnit();
+        m_seenButton.clear();
         ReleaseSteering();
         input.BeginTouch(kTapFinger, screen);
         m_tapFinger = kTapFinger;

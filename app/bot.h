@@ -100,6 +100,8 @@ private:
     // Taps: a finger down this frame is lifted on the next.
     std::optional<int> m_tapFinger;
     int m_tapCooldown = 0;
+    std::string m_seenButton;  // the button about to be pressed, and for how many frames it has shown
+    int m_seenFrames = 0;
     // The finger held on the picture while it is coloured.
     bool m_colouring = false;
     int m_colouringFrames = 0;

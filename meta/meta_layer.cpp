@@ -1,6 +1,13 @@
 #include "meta/meta_layer.h"
 
+#include "core/core_layer.h"
 #include "core/ui/ui_panels.h"
+#include "gamecore/result/money_profit_widget_template.h"
+#include "gamecore/result/result_panel.h"
+#include "gamecore/result/result_panel_templates.h"
+#include "meta/result/pencils_money_profit_widget.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/rect_transform.h"
 
 namespace meta {
 
@@ -18,8 +25,27 @@ const core::PanelTable& MetaPanels() {
     return table;
 }
 
+// The game's result panel: the framework's title, level number and next button, with the
+// game's coins widget first in the next button's queue, so the next button shows only
+// once the level's coins are credited.
+void BuildResultPanel(platform::GameObject& root) {
+    gamecore::ResultPanel& panel = gamecore::ResultPanelTemplates::BuildResult(root);
+    platform::GameObject& coins = root.GetEngine().CreateGameObject("Coins", &root.GetTransform());
+    auto& rect = coins.AddComponent<platform::ui::RectTransform>();
+    rect.SetAnchors({0.5f, 0.42f}, {0.5f, 0.42f});
+    rect.SetSizeDelta({800.0f, 700.0f});
+    auto& widget = coins.AddComponent<PencilsMoneyProfitWidget>();
+    gamecore::MoneyProfitWidgetTemplate::BuildParts(coins, widget);
+    auto& queue = panel.m_resultWidgetQueues[gamecore::ResultPanelTemplates::NextQueue];
+    queue.insert(queue.begin(), platform::Ref<core::UiAnimatedWidget<>>(&widget));
+}
+
 }  // namespace
 
-void RegisterMetaLayer(const core::LayerRegistry&) { core::AddPanelTable(MetaPanels()); }
+void RegisterMetaLayer(const core::LayerRegistry& layer) {
+    core::AddPanelTable(MetaPanels());
+    // Replaces the framework's result panel registered by the game core.
+    layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
+}
 
 }  // namespace meta

@@ -92,7 +92,7 @@ constexpr glm::vec4 kGrey{0.45f, 0.45f, 0.5f, 1.0f};
 constexpr glm::vec4 kWinGold{1.0f, 0.85f, 0.25f, 1.0f};
 constexpr glm::vec4 kLoseRed{0.85f, 0.3f, 0.3f, 1.0f};
 
-void BuildResult(GameObject& root) {
+ResultPanel& BuildResultPanel(GameObject& root) {
     PanelRoot(root, kShade);
     auto& panel = root.AddComponent<ResultPanel>();
     panel.m_layerOrder = ResultPanelTemplates::ResultOrder;
@@ -120,6 +120,7 @@ void BuildResult(GameObject& root) {
     buttonWidget.m_button = platform::Ref<platform::ui::Button>(button.GetComponent<platform::ui::Button>());
     next.m_nextButton = platform::Ref<core::ButtonWidget>(&buttonWidget);
     panel.m_resultWidgetQueues[ResultPanelTemplates::NextQueue].emplace_back(&next);
+    return panel;
 }
 
 // The lose and restart panels share their layout; the buttons' names and labels differ.
@@ -168,7 +169,7 @@ void RegisterIfMissing(platform::TemplateRegistry& templates, const char* key, p
 }  // namespace
 
 void ResultPanelTemplates::Register(platform::TemplateRegistry& templates) {
-    RegisterIfMissing(templates, Result, BuildResult);
+    RegisterIfMissing(templates, Result, [](GameObject& root) { BuildResultPanel(root); });
     RegisterIfMissing(templates, Lose, [](GameObject& root) {
         BuildDefeat<LosePanel>(root, "OUT OF PENCILS!", "ReviveButton", "REVIVE");
     });
@@ -177,5 +178,7 @@ void ResultPanelTemplates::Register(platform::TemplateRegistry& templates) {
     });
     RegisterIfMissing(templates, Menu, BuildMenu);
 }
+
+ResultPanel& ResultPanelTemplates::BuildResult(GameObject& root) { return BuildResultPanel(root); }
 
 }  // namespace gamecore

@@ -11,7 +11,13 @@
 
 #include "platform/engine/template_registry.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace gamecore {
+
+class ResultPanel;
 
 struct ResultPanelTemplates {
     static constexpr const char* Result = "ResultPanel";
@@ -29,6 +35,9 @@ struct ResultPanelTemplates {
     static constexpr int NextQueue = 2;
 
     static void Register(platform::TemplateRegistry& templates);
+    // The result panel with its title, level number and next button, for a build's own
+    // result panel to add its widgets to.
+    static ResultPanel& BuildResult(platform::GameObject& root);
 };
 
 }  // namespace gamecore

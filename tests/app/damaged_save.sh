@@ -59,7 +59,10 @@ expect_log "$log" "\"Modules.Core.Modules.Scripts.Model.GameData.GameDataModel\"
 expect_log "$log" "Error on load Zantor.Meta.TemporaryReward.DataModel"
 prefs="$data/prefs.json"
 [ "$("$probe" "$prefs" "$user" /Items/0/Id)" = Coins ] || fail "the coins item is gone"
-[ "$("$probe" "$prefs" "$user" /Items/0/Value)" = 42.0 ] || fail "the coins are not 42 any more"
+# The 42 coins read from the damaged save are kept, and the level's coins are credited on top.
+earned=$(echo "$line" | sed 's/.*, coins \([0-9]*\).*/\1/')
+coins=$("$probe" "$prefs" "$user" /Items/0/Value)
+awk -v c="$coins" -v e="$earned" 'BEGIN { exit !(c == 42 + e) }' || fail "the coins are $coins, not 42 and the level's $earned"
 [ "$("$probe" "$prefs" "$user" "$progress")" = "$(after "$line" 3)" ] || fail "the level progress did not play on"
 "$probe" "$prefs" "$user.corrupt" | grep -q 'Retired.Gallery.Frame' || fail "the unknown item is not kept aside"
 "$probe" "$prefs" Modules.Core.Modules.Scripts.Model.GameData.GameDataModel.corrupt | grep -q '"StartPencilsLevel"' ||
