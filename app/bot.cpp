@@ -162,12 +162,27 @@ bool Bot::IsDone() const {
 void Bot::Think() {
     WatchVideos();
     WatchLevel();
+    WatchCoins();
     if (!m_videoShowing && TapButton()) {
         ReleaseColoring();
         return;
     }
     if (Colour()) return;
     if (m_options.Steer) Steer();
+}
+
+void Bot::WatchCoins() {
+    auto* user = m_game.Project().Container().TryResolve<core::User>();
+    if (!user) return;
+    const double now = user->CoinsCount();
+    if (!m_coinsSeen) {
+        m_coinsSeen = true;
+        m_coins.First = m_coins.Now = now;
+        return;
+    }
+    if (now > m_coins.Now) m_coins.Credited += now - m_coins.Now;
+    if (now < m_coins.Now) m_coins.Spent += m_coins.Now - now;
+    m_coins.Now = now;
 }
 
 // At the finish the picture takes taps: a finger held on it throws one pencil after

@@ -58,6 +58,15 @@ public:
     bool Run(const std::function<void(const BotLevelResult&)>& onLevel);
 
     const std::vector<BotLevelResult>& Results() const { return m_results; }
+    // The player's coins as the bot saw them change: every rise counts as credited (the
+    // levels' coins flying to the counter), every fall as spent (upgrades).
+    struct CoinsSeen {
+        double First = 0.0;
+        double Credited = 0.0;
+        double Spent = 0.0;
+        double Now = 0.0;
+    };
+    const CoinsSeen& Coins() const { return m_coins; }
     static std::string Format(const BotLevelResult& result);
 
     // One frame of the bot: look, then queue input for the next step.
@@ -71,6 +80,7 @@ private:
     struct LevelWatch;
     void WatchLevel();
     void WatchVideos();
+    void WatchCoins();
     bool TapButton();
     void Steer();
     void ReleaseSteering();
@@ -88,6 +98,8 @@ private:
     BotLevelResult m_current;
     bool m_finishSeen = false;
     bool m_reported = false;
+    CoinsSeen m_coins;
+    bool m_coinsSeen = false;
     platform::Handle<platform::GameObject> m_reportedLevel;
 
     // A rewarded video covers the screen while it shows: nothing is tapped meanwhile.

@@ -127,6 +127,9 @@ int RunBot(const Arguments& args) {
     long won = 0;
     for (const auto& result : bot.Results()) won += result.Won;
     std::printf("bot: %ld of %zu levels won\n", won, bot.Results().size());
+    const app::Bot::CoinsSeen& coins = bot.Coins();
+    std::printf("bot: coins credited %.2f, spent %.2f, from %.2f to %.2f\n", coins.Credited, coins.Spent, coins.First,
+                coins.Now);
     return EXIT_SUCCESS;
 }
 

@@ -1,0 +1,16 @@
+#!/bin/sh
+# From fresh data the bot plays six levels: the coins its summary says were credited are
+# more than none, and the coins in the saved user are what it saw last (credited less
+# what the upgrades cost).
+# Usage: bot_coins.sh <pencil-squad> <prefs_probe> <data dir>
+set -eu
+game="$1"; probe="$2"; data="$3"
+rm -rf "$data"
+out=$("$game" --headless --bot --levels 6 --data-dir "$data" --seed 1)
+echo "$out"
+summary=$(echo "$out" | grep '^bot: coins credited ') || { echo "no coins summary"; exit 1; }
+credited=$(echo "$summary" | sed 's/.*credited \([0-9.]*\),.*/\1/')
+now=$(echo "$summary" | sed 's/.* to \([0-9.]*\)$/\1/')
+saved=$("$probe" "$data/prefs.json" Modules.Core.Modules.Scripts.Model.User.User /Items/0/Value)
+awk -v c="$credited" 'BEGIN { exit !(c > 0) }' || { echo "no coins were credited"; exit 1; }
+awk -v n="$now" -v s="$saved" 'BEGIN { exit !(n == s) }' || { echo "the saved coins are $saved, the bot saw $now"; exit 1; }
