@@ -11,6 +11,7 @@
 #include "game/game_layer.h"
 #include "game/level/game_templates.h"
 #include "game/level/level_builder.h"
+#include "game/states/zurarar_edar_arir_erodiz.h"
 #include "gamecore/gamecore_layer.h"
 #include "gamecore/config/game_core_config.h"
 #include "meta/meta_layer.h"
@@ -81,6 +82,8 @@ bool GameApp::Start() {
     core::RegisterCoreLayer(layer, core::CoreLayerSettings{Title, m_sounds});
     gamecore::RegisterGameCoreLayer(layer, GameCoreTemplateKey);
     game::RegisterGameLayer(layer);
+    // The game's module and states take the framework's place under the same entry.
+    game::states::RegisterGameModuleTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
     meta::RegisterMetaLayer(layer);
     MainModule::RegisterTemplate(m_engine->GetTemplates());
     // Last: a level document may not take the name of a template built in code.
