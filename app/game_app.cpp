@@ -17,7 +17,6 @@
 #include "meta/meta_layer.h"
 #include "platform/debug/debug_options.h"
 #include "platform/engine/clock.h"
-#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
 #include "platform/ui/ui_event_system.h"
@@ -113,21 +112,6 @@ bool GameApp::Start() {
         m_engine->CreateGameObject("EventSystem").AddComponent<platform::ui::UIEventSystem>();
     });
     return scenes.LoadScene(0, platform::LoadSceneMode::Single) != nullptr;
-}
-
-std::shared_ptr<core::AudioDatabase> GameApp::ReadSounds() {
-    if (!m_resources->Exists(core::AudioInstaller::DatabaseResource)) return nullptr;
-    auto text = m_resources->Load(core::AudioInstaller::DatabaseResource);
-    std::string why;
-    const std::optional<nlohmann::json> document = platform::json::ParseText(text.value_or(""), &why);
-    if (!document) {
-        platform::Log::Error(platform::Str("The sound database '", core::AudioInstaller::DatabaseResource,
-                                           "' is not valid JSON: ", why));
-        return nullptr;
-    }
-    auto sounds = core::AudioDatabase::FromJson(*document, core::AudioInstaller::DatabaseResource);
-    sounds->SilenceUnplayableClips(*m_assets);
-    return sounds;
 }
 
 void GameApp::Step(float dt) { m_engine->Step(dt); }

@@ -1,13 +1,8 @@
 #include "gamecore/gamecore_layer.h"
 
-#include "core/config/config_assets.h"
 #include "core/ui/ui_panels.h"
-#include "gamecore/levels/repeat_levels_config.h"
-#include "gamecore/config/game_core_config.h"
-#include "gamecore/module/game_core_installer.h"
 #include "gamecore/module/game_core_template.h"
 #include "platform/engine/engine.h"
-#include "platform/json/type_registry.h"
 
 namespace gamecore {
 
@@ -21,21 +16,6 @@ const core::PanelTable& GameCorePanels() {
 }
 
 }  // namespace
-
-void RegisterGameCoreTypes() {
-    static const bool registered = [] {
-        auto& types = platform::json::TypeRegistry::Default();
-        types.Register<RepeatQueueLevelsConfig, RepeatLevelsConfig>("RepeatQueueLevelsConfig", "GameCore");
-        types.Register<RepeatRandomLevelsConfig, RepeatLevelsConfig>("RepeatRandomLevelsConfig", "GameCore");
-        types.Register<RepeatRandomUniqueLevelsConfig, RepeatLevelsConfig>("RepeatRandomUniqueLevelsConfig", "GameCore");
-        types.Register<RepeatRandomHalfLevelsConfig, RepeatLevelsConfig>("RepeatRandomHalfLevelsConfig", "GameCore");
-        core::ModuleInstallerTypes::Register<Main::Installer>(Main::Installer::TypeName);
-        core::ConfigAssetTypes::Register<GameCoreConfig>(GameCoreConfig::TypeName);
-        core::ConfigAssetTypes::Register<GameCoreAnalyticsConfig>(GameCoreAnalyticsConfig::TypeName);
-        return true;
-    }();
-    (void)registered;
-}
 
 void RegisterGameCoreLayer(const core::LayerRegistry& layer, const std::string& gameCoreTemplateKey) {
     RegisterGameCoreTypes();

@@ -3,31 +3,12 @@
 #include <cstdint>
 
 #include "core/addressables/assets_provider.h"
-#include "core/ads/ads_inited_signal.h"
-#include "core/ads/ads_state_checker.h"
-#include "core/ads/ads_state_checker_ui.h"
-#include "core/ads/zantor_ads_simulator.h"
-#include "core/audio/vibration_manager.h"
-#include "core/contracts/action_command.h"
-#include "core/contracts/i_analytics.h"
-#include "core/contracts/macro_command.h"
 #include "core/config/config_assets.h"
 #include "core/installers/core_types.h"
 #include "core/loading/app_sub_loaders_controller.h"
-#include "core/loading/modules_app_sub_loader.h"
-#include "core/loading/preload_assets_command.h"
 #include "core/loading/waiters_controller.h"
-#include "core/modules/module_commands.h"
-#include "core/modules/module_operations.h"
-#include "core/modules/module_scene_loader.h"
-#include "core/modules/modules_container.h"
-#include "core/modules/modules_controller.h"
-#include "core/modules/modules_loader.h"
-#include "core/modules/user/user.h"
-#include "core/storage/data_commands.h"
+#include "core/modules/loader_configs.h"
 #include "core/storage/storage.h"
-#include "platform/di/signal_bus_installer.h"
-#include "platform/haptics/null_haptics.h"
 #include "platform/json/members.h"
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
@@ -58,22 +39,6 @@ void SortByOrder(std::vector<ProjectContext::InstallerPtr>& installers) {
 }
 
 }  // namespace
-
-void CoreInstaller::InstallBindings(platform::di::Container& c) {
-    RegisterCoreTypes();  // before the first document is read
-    platform::di::InstallSignalBus(c);
-    c.BindFactory<MacroCommandsFactory>().FromFactory<CustomMacroCommandsFactory>();
-    c.BindFactory<SequenceCommand::Factory>();
-    c.BindFactory<ParallelCommand::Factory>();
-    c.Bind<IStorage>().To<Storage>().AsSingle();
-    c.BindFactory<ActionCommand::Factory>();
-    c.Bind<IAnalytics>().To<ZantorAnalitycsDummy>().AsCached();
-    // Ads defaults until the service installers bind a real network.
-    c.Bind<ZantorAdsSimulationConfig>().FromInstance(std::make_shared<ZantorAdsSimulationConfig>());
-    c.Bind<IAds>().To<ZantorAdsSimulator>().AsCached();
-    c.Bind<IAdsStateChecker>().To<AdsStateChecker>().AsSingle();
-    platform::di::DeclareSignal<AdsInitedSignal>(c).OptionalSubscriber();
-}
 
 void CoreLoadingInstaller::InstallBindings(platform::di::Container& c) {
     c.Bind<IWaitersController>().To<WaitersController>().AsSingle().NonLazy();
@@ -128,60 +93,6 @@ std::shared_ptr<CoreLoaderConfigs> CoreLoaderConfigs::FromJson(const nlohmann::j
                 continue;
             }
             configs->PrefabInstallers.push_back(std::make_shared<InstallerTemplate>(key, order));
-        }
-    }
-    return configs;
-}
-
-void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
-    DataModelBinding::BindData<User>(c);
-    AutoBindDataModels::BindAll(c);
-    c.Bind<IAppSubLoader>().To<ModulesAppSubLoader>().AsCached();
-    c.BindFactory<LoadDataCommand::Factory>();
-    c.BindFactory<SaveDataCommand::Factory>();
-    c.BindFactory<PreloadAssetsCommand::Factory>();
-
-    c.Bind<ModuleSceneLoader>().AsSingle().NonLazy();
-    c.BindFactory<LoadModuleByConfigCommand::Factory>();
-    c.BindFactory<LoadModulePrefabCommand::Factory>();
-    c.BindFactory<LoadSceneCommand::Factory>();
-    c.BindFactory<LoadModuleSceneCommand::Factory>();
-    c.BindFactory<ShowModuleOperation::Factory>();
-    c.BindFactory<HideModuleOperation::Factory>();
-    c.BindFactory<HideLoadingOperation::Factory>();
-    platform::di::DeclareSignal<ShowModuleSignal>(c).OptionalSubscriber();
-    platform::di::DeclareSignal<HideModuleSignal>(c).OptionalSubscriber();
-    // The meta game's gate also tells the player when no video is available.
-    c.Rebind<IAdsStateChecker>().To<AdsStateCheckerUi>().AsSingle();
-    c.Bind<UserModelMigration>().AsSingle().NonLazy();
-    // Headless haptics until a device backend is bound.
-    c.Bind<platform::haptics::IHaptics>().To<platform::haptics::NullHaptics>().AsSingle();
-    c.Bind<VibrationManager>().AsSingle();
-}
-
-void LoaderConfigs::InstallBindings(platform::di::Container& c) {
-    c.Bind<LoaderConfigs>().FromUnownedInstance(*this);
-    c.Bind<ModulesController>().AsSingle();
-    c.Bind<ModulesContainer>().AsSingle();
-    c.Bind<ModulesLoader>().AsSingle();
-    // A module's settings, data models and services live in the project container: every
-    // module's settings first, then every module's installer.
-    for (const auto& config : Configs) config->InstallConfigs(c);
-    for (const auto& config : Configs) config->InstallBindings(c);
-    // Last, so its bindings (the popup-showing gate among them) come after the modules'.
-    MetaCoreInstaller().InstallBindings(c);
-}
-
-std::shared_ptr<LoaderConfigs> LoaderConfigs::FromJson(const nlohmann::json& document) {
-    auto configs = std::make_shared<LoaderConfigs>();
-    if (auto it = document.find("MainModuleConfig"); it != document.end() && it->is_string())
-        configs->MainModuleConfig = it->get<std::string>();
-    if (auto it = document.find("Configs"); it != document.end()) {
-        if (!it->is_array()) throw std::runtime_error("LoaderConfigs: \"Configs\" must be a list");
-        for (const auto& entry : *it) {
-            auto config = LoadingModuleConfig::FromJson(entry);
-            if (!config) throw std::runtime_error("LoaderConfigs: a module config cannot be read");
-            configs->Configs.push_back(std::move(config));
         }
     }
     return configs;

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/contracts/i_order.h"
-#include "core/modules/loader_configs.h"
 #include "core/installers/project_context.h"
 #include "platform/di/installer.h"
 

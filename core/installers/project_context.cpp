@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/installers/core_installers.h"
+#include "core/modules/loader_configs.h"
 #include "core/ui/utils/device_change.h"
 #include "platform/debug/debug_options.h"
 #include "platform/log/log.h"

@@ -1,21 +1,27 @@
 #pragma once
 // Settings assets that content JSON names by class: show validators and module
 // installers. Each class is registered once, in its layer's type registration, under
-// the name the documents use in "$type":
+// the name the documents use in "$type" (core/modules/named_types_register.h):
 //   NamedTypes<ScriptableModuleInstaller>::Register<GiftsInstaller>("GiftsInstaller");
-// A class with a Visit member also reads its fields from the document.
+// A class with a Visit member also reads its fields from the document. This header
+// only looks classes up, so its includers do not compile the JSON library.
 
 #include <map>
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/common/type_name.h"
-#include "platform/json/serializer.h"
-#include "platform/log/log.h"
 
 namespace core {
+
+namespace detail {
+// The class a document names: the document itself when it is a string, else its
+// "$type"; empty when it names none.
+std::string NamedTypeOf(const nlohmann::json& document);
+void LogUnknownNamedType(const std::string& base, const std::string& name);
+}  // namespace detail
 
 template <class Base>
 class NamedTypes {
@@ -27,10 +33,9 @@ public:
         return makers;
     }
 
+    // Defined in named_types_register.h.
     template <class T>
-    static void Register(const std::string& typeName) {
-        All()[typeName] = &Make<T>;
-    }
+    static void Register(const std::string& typeName);
     // Registers when constructed (a test's own class, one line next to it).
     template <class T>
     struct Registration {
@@ -40,13 +45,10 @@ public:
     // A document is {"$type": name, ...fields} or just the name. None (logged) for an
     // unknown name or a document that cannot be read.
     static std::shared_ptr<Base> Create(const nlohmann::json& document) {
-        std::string name;
-        if (document.is_string()) name = document.get<std::string>();
-        else if (document.is_object() && document.contains("$type") && document["$type"].is_string())
-            name = document["$type"].get<std::string>();
+        const std::string name = detail::NamedTypeOf(document);
         auto it = All().find(name);
         if (name.empty() || it == All().end()) {
-            platform::Log::Error(platform::Str("Unknown ", platform::TypeName<Base>(), " '", name, "'"));
+            detail::LogUnknownNamedType(platform::TypeName<Base>(), name);
             return nullptr;
         }
         return it->second(document);
@@ -54,19 +56,7 @@ public:
 
 private:
     template <class T>
-    static std::shared_ptr<Base> Make(const nlohmann::json& document) {
-        auto made = std::make_shared<T>();
-        if constexpr (platform::json::Record<T>) {
-            if (document.is_object()) {
-                const auto result = platform::json::FromJson(document, *made);
-                if (!result.Ok()) {
-                    platform::Log::Error(platform::Str(platform::TypeName<T>(), " cannot be read: ", result.Message()));
-                    return nullptr;
-                }
-            }
-        }
-        return made;
-    }
+    static std::shared_ptr<Base> Make(const nlohmann::json& document);
 };
 
 }  // namespace core

@@ -1,5 +1,8 @@
 #include "game/coloring/coloring_config.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/json/serializer.h"
 #include "platform/log/log.h"
 
 namespace game::coloring {

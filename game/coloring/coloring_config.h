@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/coloring/picture_data.h"
-#include "platform/json/serializer.h"
 
 namespace game::coloring {
 

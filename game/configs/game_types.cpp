@@ -13,6 +13,7 @@
 #include "game/progress/game_data_model.h"
 #include "game/progress/temporary_reward.h"
 #include "platform/json/type_registry.h"
+#include "core/modules/named_types_register.h"
 
 namespace game {
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/remote/remote_config.h"
-#include "platform/json/serializer.h"
 #include "gamecore/levels/level_records.h"
 
 namespace platform::prefs {

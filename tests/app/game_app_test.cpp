@@ -186,6 +186,7 @@ TEST_F(GameAppTest, TheGameServesAudioAdsAndTheUser) {
 #include "core/loading/loading_screen_controller.h"
 #include "core/ui/ui_manager.h"
 #include "platform/ui/text.h"
+#include "core/modules/named_types_register.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/loading/app_sub_loaders_controller.h"
 #include "core/loading/loading_logo_config.h"
 #include "core/loading/waiters_controller.h"
+#include "core/modules/loader_configs.h"
 #include "core/storage/i_storage.h"
 #include "core/ui/utils/device_change.h"
 #include "platform/debug/debug_options.h"
@@ -181,6 +182,7 @@ TEST_F(ProjectFixture, PrefabInstallerBindsTheTemplatesComponentUnderItsInterfac
 #include "core/modules/modules_controller.h"
 #include "core/modules/scriptable_module_installer.h"
 #include "core/modules/user/user.h"
+#include "core/modules/named_types_register.h"
 
 namespace core {
 namespace {

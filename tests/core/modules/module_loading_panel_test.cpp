@@ -5,6 +5,7 @@
 
 #include "core/installers/core_installers.h"
 #include "core/installers/ui_installer.h"
+#include "core/modules/loader_configs.h"
 #include "core/modules/module_operations.h"
 #include "core/modules/module_role.h"
 #include "core/modules/modules_container.h"

@@ -9,6 +9,7 @@
 #include "core/installers/core_installers.h"
 #include "core/installers/ui_installer.h"
 #include "core/modules/depended_ui.h"
+#include "core/modules/loader_configs.h"
 #include "core/modules/module_role.h"
 #include "core/modules/module_ui_panel.h"
 #include "core/modules/modules_controller.h"

@@ -9,6 +9,7 @@
 #include "core/installers/core_installers.h"
 #include "core/loading/i_module_loading_waiter.h"
 #include "core/modules/depended_ui.h"
+#include "core/modules/loader_configs.h"
 #include "core/modules/module_commands.h"
 #include "core/modules/module_context.h"
 #include "core/modules/module_role.h"
@@ -18,6 +19,7 @@
 #include "platform/log/log.h"
 #include "tests/support/core/test_commands.h"
 #include "tests/support/memory_preferences.h"
+#include "core/modules/named_types_register.h"
 
 namespace core {
 namespace {

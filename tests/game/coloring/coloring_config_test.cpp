@@ -1,6 +1,7 @@
 #include "game/coloring/coloring_config.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/coloring/coloring_part.h"
 #include "platform/assets/asset_store.h"

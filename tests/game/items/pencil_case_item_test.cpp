@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/coloring_manager.h"

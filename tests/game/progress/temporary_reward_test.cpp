@@ -1,6 +1,7 @@
 #include "game/progress/temporary_reward.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/mask_reading.h"
