@@ -5,6 +5,7 @@
 // module's state table.
 
 #include <string>
+#include <utility>
 
 #include "core/contracts/i_ads.h"
 #include "core/contracts/i_audio_manager.h"

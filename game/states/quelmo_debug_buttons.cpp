@@ -57,8 +57,9 @@ std::shared_ptr<QuelmoDebugButtons> QuelmoDebugButtons::InitDebug(platform::di::
         // The project's panel; a container without one (a bare test set-up) uses the engine's.
         auto* panel = container.TryResolve<DebugOptions>();
         buttons->m_registered = (panel ? *panel : DebugOptions::Instance()).Connect(*buttons);
+        // Only a panel shows the sub-level: without one nothing reads it every frame.
+        buttons->Follow();
     }
-    buttons->Follow();
     return buttons;
 }
 

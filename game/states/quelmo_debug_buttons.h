@@ -46,8 +46,8 @@ public:
     QuelmoDebugButtons(core::User& user, coloring::ColoringConfig* coloring, gamecore::Main::DataModel& session,
                        GameDataModel* gameData, gamecore::GameCoreConfig& config, platform::Engine* engine);
 
-    // Makes the options from the container, adds them to its debug panel (the engine's
-    // when it serves none) while the debug switch is on, and follows the sub-level in
+    // Makes the options from the container and, while the debug switch is on, adds them
+    // to its debug panel (the engine's when it serves none) and follows the sub-level in
     // play each frame. The caller keeps the object: the options go with it.
     static std::shared_ptr<QuelmoDebugButtons> InitDebug(platform::di::Container& container);
 

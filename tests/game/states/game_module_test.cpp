@@ -85,8 +85,13 @@ protected:
 TEST_F(DebugButtonsTest, TheOptionsReachThePanelOnlyWithTheDebugSwitchOn) {
     Start();
     Step();
-    ASSERT_NE(Module().DebugButtons(), nullptr);  // made and following, whatever the switch
+    ASSERT_NE(Module().DebugButtons(), nullptr);  // made, whatever the switch
     EXPECT_EQ(Panel().Find("Game", "AddMoney"), nullptr);
+    std::vector<std::string> reported;
+    auto subscription = Buttons().PropertyChanged.Connect([&](const std::string& name) { reported.push_back(name); });
+    User().Data().CurrentLevelIndex().SetValue(1);
+    Step(2);
+    EXPECT_TRUE(reported.empty());  // nothing shows it
 }
 
 TEST_F(DebugButtonsTest, TheGameOptionsNameTheSubLevelAndAddCoins) {
