@@ -81,9 +81,9 @@ bool GameApp::Start() {
     core::RegisterCoreLayer(layer, core::CoreLayerSettings{Title, m_sounds});
     gamecore::RegisterGameCoreLayer(layer, GameCoreTemplateKey);
     game::RegisterGameLayer(layer);
+    meta::RegisterMetaLayer(layer);
     // The game's module and states take the framework's place under the same entry.
     game::states::RegisterGameModuleTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
-    meta::RegisterMetaLayer(layer);
     MainModule::RegisterTemplate(m_engine->GetTemplates());
     // Last: a level document may not take the name of a template built in code.
     m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);
