@@ -51,8 +51,12 @@ constexpr float kMaxDragPixels = 40.0f;
 constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // The buttons the bot taps, first found first: decline an offer, buy the upgrades the
 // coins pay for (pencils first), watch one video a level for an upgrade, leave the
-// upgrades, play.
-constexpr const char* kButtons[] = {"NoThanksButton", "BuyForCoins", "BuyForAds", "CloseButton", "PlayButton"};
+// upgrades, play; after a level: next on the result panel, a free restart, else skip the
+// revive offer (no video, so runs stay the same).
+constexpr const char* kButtons[] = {"NoThanksButton", "BuyForCoins", "BuyForAds",     "CloseButton",
+                                    "PlayButton",     "NextButton",  "RestartButton", "SkipButton"};
+// The result screens' buttons: the level's line lists them as tapped.
+constexpr std::string_view kResultButtons[] = {"NextButton", "RestartButton", "SkipButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -104,8 +108,11 @@ void Bot::WatchVideos() {
 }
 
 std::string Bot::Format(const BotLevelResult& r) {
-    return platform::Str("level ", r.Number, " (number ", r.LevelNumber, ") ", r.Id, ": ", r.Won ? "won" : "lost",
-                         ", pencils at the finish ", r.PencilsAtFinish, ", coins ", r.Coins);
+    std::string line = platform::Str("level ", r.Number, " (number ", r.LevelNumber, ") ", r.Id, ": ",
+                                     r.Won ? "won" : "lost", ", pencils at the finish ", r.PencilsAtFinish, ", coins ",
+                                     r.Coins);
+    for (size_t i = 0; i < r.Tapped.size(); ++i) line += (i == 0 ? ", tapped " : " ") + r.Tapped[i];
+    return line;
 }
 
 bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
@@ -250,6 +257,9 @@ bool Bot::TapButton() {
             if (m_videoWatched) continue;
             m_videoWatched = true;
         }
+        if (!m_results.empty() && m_reported && std::find(std::begin(kResultButtons), std::end(kResultButtons), name) !=
+                                                     std::end(kResultButtons))
+            m_results.back().Tapped.emplace_back(name);
         auto* rect = object->GetComponent<platform::ui::RectTransform>();
         auto* canvas = object->GetComponentInParent<platform::ui::Canvas>();
         if (!rect || !canvas) continue;

@@ -43,6 +43,7 @@ struct BotLevelResult {
     bool Won = false;
     int PencilsAtFinish = 0;  // squad size when the finish was crossed (0 when lost before)
     int Coins = 0;
+    std::vector<std::string> Tapped;  // the result screens' buttons tapped after the level, in order
 };
 
 class Bot {

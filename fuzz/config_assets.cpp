@@ -11,7 +11,9 @@
 
 #include "core/config/config_assets.h"
 #include "core/installers/core_installers.h"
+#include "core/modules/loader_configs.h"
 #include "core/loading/loading_logo_config.h"
+#include "core/modules/rewards/rewards_resources_manager.h"
 #include "core/modules/scriptable_module_installer.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
@@ -48,6 +50,20 @@ void LoadLevels(Project& project) {
     }
 }
 
+// What the gift and gallery panels ask the rewards manager.
+void LookUpRewards(Project& project) {
+    for (core::RewardsResourcesManager* manager : project.container.ResolveAll<core::RewardsResourcesManager>()) {
+        manager->ForEachRewardConfig([manager](const core::RewardConfig& reward) {
+            (void)manager->GetGiftConfig(reward.Id());
+            (void)manager->GetItemSmallIconSprite(reward.Id());
+            (void)manager->GetItemModelForUIPrefabPath(reward.Id());
+            (void)reward.ToString();
+        });
+        if (!manager->RewardsResourcesPathes().empty())
+            (void)manager->RemoveRewardsResources(manager->RewardsResourcesPathes().back());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -70,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         core::ConfigsInstaller::FromJson(document)->InstallBindings(project.container);
         (void)core::ConfigAssetTypes::Bind(document, project.container);
         LoadLevels(project);
+        LookUpRewards(project);
     }
     (void)core::CoreLoaderConfigs::FromJson(document);
     try {

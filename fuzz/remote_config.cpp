@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ads/abstract_ad_config.h"
 #include "core/remote/remote_config.h"
 #include "fuzz_project.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/core_layer.h"
+#include "core/ui/ui_panels.h"
 
 namespace gamecore {
 
@@ -13,6 +14,9 @@ namespace gamecore {
 // first call registers, later ones do nothing; tests and fuzz targets that read the level
 // flow's documents without the layer call it themselves.
 void RegisterGameCoreTypes();
+
+// The rows of the level flow's panels: the menu panel and the result screens.
+const core::PanelTable& GameCorePanels();
 
 // The types above, the panel rows of the level flow, and the game-core module's template
 // under `gameCoreTemplateKey` (the catalogue entry that names it) with the default states.

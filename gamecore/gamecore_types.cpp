@@ -7,6 +7,7 @@
 #include "gamecore/config/game_core_config.h"
 #include "gamecore/levels/repeat_levels_config.h"
 #include "gamecore/module/game_core_installer.h"
+#include "gamecore/result/level_multipliers_config.h"
 #include "platform/json/type_registry.h"
 
 namespace gamecore {
@@ -21,6 +22,7 @@ void RegisterGameCoreTypes() {
         core::ModuleInstallerTypes::Register<Main::Installer>(Main::Installer::TypeName);
         core::ConfigAssetTypes::Register<GameCoreConfig>(GameCoreConfig::TypeName);
         core::ConfigAssetTypes::Register<GameCoreAnalyticsConfig>(GameCoreAnalyticsConfig::TypeName);
+        core::ConfigAssetTypes::Register<LevelMultipliersConfig>(LevelMultipliersConfig::TypeName);
         return true;
     }();
     (void)registered;

@@ -9,14 +9,11 @@ namespace {
 // GiftsPanel and QuelmoGiftsPanel share one template.
 const core::PanelTable& MetaPanels() {
     static const core::PanelTable table{{
-        {"Zantor.ResultScreen.UI.Panels.LosePanel", "1395de666bceb48698b6fea204d67bc0"},
         {"Zantor.Modules.Gift.Ui.GiftsPanel", "3448d6e2511b841458b44b37a2e719bd"},
         {"MetaGamePanel", "4fb6436c63fc243b9adc9386f77b71a4"},
         {"Zantor.Meta.TemporaryReward.Ui.TemporaryRewardPanel", "6fe10f44d102949daa5dffdf9101f78e"},
         {"Zantor.Meta.Shop.Ui.ShopPanel", "f9f96188361c546bcb2aeb68379510af"},
         {"QuelmoGiftsPanel", "3448d6e2511b841458b44b37a2e719bd"},
-        {"Zantor.ResultScreen.UI.Panels.RestartPanel", "8ee9f30b7c8d543f490f785ab74aecba"},
-        {"Zantor.ResultScreen.UI.Panels.ResultPanel", "0e069f08f22064d199b829ab79649ee6"},
     }};
     return table;
 }

@@ -3,7 +3,9 @@
 // layer's type registration (core/core_layer.cpp, gamecore/gamecore_layer.cpp, ...),
 // with the name its documents use in "$type" and the interfaces it is bound under:
 //   ConfigAssetTypes::Register<LoadingLogoConfig>("LoadingLogoConfig");
-// Only that .cpp instantiates the asset's reader.
+// Only that .cpp instantiates the asset's reader. An asset with `void Link(Container&)`
+// is linked to what the container already binds (services, other assets it names by id)
+// before it is bound itself.
 
 #include <functional>
 #include <map>
@@ -42,6 +44,7 @@ public:
             if (!result.Ok())
                 platform::Log::Error(platform::Str("Config asset ", typeName, " in '", source, "': ", result.Message(),
                                                    " (left at the defaults)"));
+            if constexpr (requires(T& t, platform::di::Container& c) { t.Link(c); }) asset->Link(container);
             container.Bind<T, Interfaces...>().FromInstance(asset);
             return result.Ok();
         };

@@ -2,6 +2,7 @@
 
 #include "core/config/config_assets.h"
 #include "core/loading/loading_logo_config.h"
+#include "core/modules/rewards/reward_types.h"
 #include "core/modules/user/items.h"
 #include "platform/json/type_registry.h"
 
@@ -15,6 +16,7 @@ void RegisterCoreTypes() {
         types.Register<CrystalsCurrency, AbstractCurrency, Item, IItem>(
             "Modules.Core.Modules.Scripts.Model.Item.Currency.CrystalsCurrency", "Zantor.Core.Modules");
         ConfigAssetTypes::Register<LoadingLogoConfig>("LoadingLogoConfig");
+        RegisterRewardTypes();
         return true;
     }();
     (void)registered;

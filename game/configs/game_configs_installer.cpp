@@ -77,6 +77,11 @@ void GameConfigsInstaller::InstallBindings(platform::di::Container& container) {
         return;
     }
     for (const auto& config : *configs) core::ConfigAssetTypes::Bind(config, container, ResourceName);
+    // The epic skins are rewards too: bound under RewardConfig beside the plain ones, so the
+    // reward lists find every skin by id.
+    if (auto* epic = container.TryResolve<EpicPencilsConfig>())
+        for (const auto& item : epic->Items)
+            if (item.Config) container.Bind<core::RewardConfig>().FromInstance(std::shared_ptr<core::RewardConfig>(item.Config));
     BindColoringConfig(container);
 }
 

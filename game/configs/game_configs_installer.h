@@ -1,7 +1,8 @@
 #pragma once
 // The pencil game's settings assets: the documents of the resource "GameConfigs"
 // ({"Configs": [{"$type": "CommonGameConfig", ...}, ...]}, the form of
-// "ConfigsInstaller"), each bound under its class as the object.
+// "ConfigsInstaller"), each bound under its class as the object; the epic skins of
+// EpicPencilsConfig are also bound under core::RewardConfig, as the plain skins are.
 //
 // Installing it also links the game's config, item and data-model registrations into
 // the program (a static library drops what nothing refers to):

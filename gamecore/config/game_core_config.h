@@ -3,7 +3,11 @@
 // config assets (content JSON by "$type") that remote configuration may override.
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "core/addressables/assets_provider.h"
 #include "core/remote/remote_config.h"
 #include "gamecore/levels/levels_config.h"
 #include "gamecore/levels/remote_levels.h"
@@ -16,6 +20,33 @@ enum class GameCoreMode { Base = 0, Remote = 1 };
 class GameCoreConfig : public core::RemoteConfig {
 public:
     static constexpr const char* TypeName = "GameCoreConfig";
+
+    // One entry of the result-screen queue: the built-in result screen, a module by
+    // name or a panel by its asset key, the last two marked for wins, defeats or both.
+    struct ResultScreenItem {
+        enum class ResultScreenType { Undefined = 0, Result = 1, Module = 2, UiPanel = 3 };
+
+        ResultScreenType m_resultType = ResultScreenType::Undefined;
+        std::string m_moduleName;
+        std::string m_panelReference;  // the panel template's asset key
+        bool m_onDefeat = true;
+        bool m_onWin = true;
+
+        core::PanelAssetReference PanelReference() const { return core::PanelAssetReference(m_panelReference); }
+        // A type read from a document that names none of the four reads as Undefined.
+        ResultScreenType Type() const;
+        // "[ResultScreenItem m_resultType=Module m_moduleName=GiftsModule]", for the logs.
+        std::string ToString() const;
+
+        template <class V>
+        void Visit(V& v) {
+            v("m_resultType", m_resultType);
+            v("m_moduleName", m_moduleName);
+            v("m_panelReference", m_panelReference);
+            v("m_onDefeat", m_onDefeat);
+            v("m_onWin", m_onWin);
+        }
+    };
 
     bool UnloadLevelBeforeResult = false;
     bool LevelPreLoads = true;
@@ -32,11 +63,13 @@ public:
     std::shared_ptr<gamecore::LevelsConfigAddressable> m_levelsConfigAddressable;
     std::shared_ptr<gamecore::LevelsRemoteConfig> m_levelsRemote;
     float m_retryTimerSeconds = 5.0f;
+    std::vector<ResultScreenItem> m_resultScreenItems;
     bool m_showLosePanelOnLose = true;
 
     bool SrdebuggerEnabled() const { return m_srdebuggerEnabled; }
     GameCoreMode Mode() const { return m_gameCoreMode; }
     float RetryTimerSeconds() const { return m_retryTimerSeconds; }
+    const std::vector<ResultScreenItem>& ResultScreenItems() const { return m_resultScreenItems; }
     bool ShowLosePanelOnLose() const { return m_showLosePanelOnLose; }
     // Each catalogue only in its own mode; none otherwise.
     gamecore::LevelsConfig* LevelsConfig() const {
@@ -70,6 +103,7 @@ public:
         v("m_levelsConfigAddressable", m_levelsConfigAddressable);
         v("m_levelsRemote", m_levelsRemote);
         v("m_retryTimerSeconds", m_retryTimerSeconds);
+        v("m_resultScreenItems", m_resultScreenItems);
         v("m_showLosePanelOnLose", m_showLosePanelOnLose);
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The game-core module's installer (config "m_installer": "GameCoreInstaller"): the
-// session model, the level resource loaders' factory, the hub, the session signal and
-// the level bundle providers and parser. The result screens bind here too once built.
+// session model, the level resource loaders' factory, the hub, the session signal, the
+// result screen's saved model and the level bundle providers and parser.
 
 #include "core/modules/scriptable_module_installer.h"
 

@@ -72,6 +72,9 @@ void GameCoreFixture::Start() {
     c.Bind<GameCoreConfig>().FromInstance(m_config);
     c.Bind<GameCoreAnalyticsConfig>().FromInstance(m_analyticsConfig);
     Main::Installer().InstallBindings(c);
+    // The installer's result screens need the UI; the flow tests run without them
+    // (or with the recording queue below) unless they ask for them.
+    if (!m_withInstalledResultScreens) c.Unbind<IResultScreenController>();
 
     m_module = c.CreateSubContainer();
     if (m_withResultScreens) m_module->Bind<IResultScreenController>().FromUnownedInstance(m_resultScreens);

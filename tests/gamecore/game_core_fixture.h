@@ -70,6 +70,7 @@ protected:
     RecordingAnalytics m_analytics;
     RecordingResultScreens m_resultScreens;
     bool m_withResultScreens = false;
+    bool m_withInstalledResultScreens = false;  // the installer's own queue stays bound
     std::shared_ptr<GameCoreConfig> m_config;
     std::shared_ptr<GameCoreAnalyticsConfig> m_analyticsConfig = std::make_shared<GameCoreAnalyticsConfig>();
     GameStateTable m_states = GameStateTable::Default();

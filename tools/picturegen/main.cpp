@@ -16,15 +16,18 @@
 // the video sign and the pencil case. The key part and the video sign are white on
 // transparent, so the panel's image colour tints them; the pencil case keeps its colours.
 // And the pencil skins' textures (label "skins") into CONTENT_DIR/skins: grey on white,
-// so the skin's colour tints them.
+// so the skin's colour tints them. And the rewards' icons (label "rewards") into
+// CONTENT_DIR/rewards: a pencil of each skin (the epic ones banded in gold) and the coins.
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +46,7 @@ constexpr int kSize = 256;
 constexpr const char* kLabel = "pictures";
 constexpr const char* kIconLabel = "icons";
 constexpr const char* kSkinLabel = "skins";
+constexpr const char* kRewardLabel = "rewards";
 
 struct Shape {
     enum Kind { Ellipse, Rect, Polygon } kind = Rect;
@@ -343,7 +347,75 @@ std::vector<Icon> SkinTextures() {
     return list;
 }
 
+// A pencil lying from bottom left to top right, in 128 x 128: `along` runs from the top end
+// (0) to the point (1), `across` from one side (-1) to the other (1).
+std::vector<float> PencilPoints(std::initializer_list<std::pair<float, float>> alongAcross) {
+    constexpr float kTopX = 26, kTopY = 102, kPointX = 108, kPointY = 20, kHalfWidth = 14;
+    const float dx = kPointX - kTopX, dy = kPointY - kTopY;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float nx = -dy / length * kHalfWidth, ny = dx / length * kHalfWidth;
+    std::vector<float> points;
+    for (const auto& [along, across] : alongAcross) {
+        points.push_back(kTopX + dx * along + nx * across);
+        points.push_back(kTopY + dy * along + ny * across);
+    }
+    return points;
+}
+
+Color Darker(Color c) {
+    return {static_cast<std::uint8_t>(c.R * 0.6f), static_cast<std::uint8_t>(c.G * 0.6f),
+            static_cast<std::uint8_t>(c.B * 0.6f), 255};
+}
+
+std::vector<Icon> RewardIcons() {
+    const Color ink{40, 36, 48, 255};
+    const Color wood{236, 200, 150, 255};
+    const Color gold{250, 196, 40, 255};
+    const Color goldShade{214, 150, 20, 255};
+    const Color shine{255, 238, 150, 255};
+    std::vector<Icon> list;
+    const std::vector<std::pair<std::string, ColorType>> colours = {
+        {"red", ColorType::Red},   {"green", ColorType::Green},   {"blue", ColorType::Blue},
+        {"orange", ColorType::Orange}, {"pink", ColorType::Pink}, {"yellow", ColorType::Yellow},
+        {"violet", ColorType::Violet}};
+    for (bool epic : {false, true})
+        for (const auto& [name, colour] : colours) {
+            const Color body = Paint(colour);
+            Icon icon{"crayon_" + name + (epic ? "_epic" : ""), 128, 128, {}};
+            icon.Layers.push_back(
+                {ink, {Poly(PencilPoints({{-0.03f, -1.2f}, {0.72f, -1.2f}, {1.05f, 0}, {0.72f, 1.2f}, {-0.03f, 1.2f}}))}, {}});
+            icon.Layers.push_back({body, {Poly(PencilPoints({{0, -1}, {0.72f, -1}, {0.72f, 1}, {0, 1}}))}, {}});
+            icon.Layers.push_back({Darker(body), {Poly(PencilPoints({{0, 0.35f}, {0.72f, 0.35f}, {0.72f, 1}, {0, 1}}))}, {}});
+            icon.Layers.push_back({wood, {Poly(PencilPoints({{0.72f, -1}, {1, 0}, {0.72f, 1}}))}, {}});
+            icon.Layers.push_back(
+                {epic ? gold : body, {Poly(PencilPoints({{0.9f, -0.36f}, {1, 0}, {0.9f, 0.36f}}))}, {}});
+            if (epic) {
+                IconLayer bands{gold, {}, {}};
+                for (float at : {0.12f, 0.36f, 0.6f})
+                    bands.Shapes.push_back(Poly(PencilPoints({{at, -1}, {at + 0.06f, -1}, {at + 0.06f, 1}, {at, 1}})));
+                icon.Layers.push_back(std::move(bands));
+                icon.Layers.push_back({shine, {Poly({18, 14, 22, 24, 32, 28, 22, 32, 18, 42, 14, 32, 4, 28, 14, 24})}, {}});
+            }
+            list.push_back(std::move(icon));
+        }
+    // The coins: a stack of three, and one coin for small places.
+    const auto coin = [&](float cx, float cy, float r) {
+        return std::vector<IconLayer>{{ink, {Circle(cx, cy, r + 3)}, {}},
+                                      {goldShade, {Circle(cx, cy, r)}, {}},
+                                      {gold, {Circle(cx - r * 0.08f, cy - r * 0.08f, r * 0.82f)}, {}},
+                                      {goldShade, {Box(cx - r * 0.12f, cy - r * 0.45f, cx + r * 0.12f, cy + r * 0.45f)}, {}}};
+    };
+    Icon coins{"coins", 128, 128, {}};
+    for (const auto& [cx, cy] : std::vector<std::pair<float, float>>{{44, 84}, {84, 84}, {64, 48}})
+        for (IconLayer& layer : coin(cx, cy, 28)) coins.Layers.push_back(std::move(layer));
+    list.push_back(std::move(coins));
+    Icon coinsSmall{"coins_small", 64, 64, coin(32, 32, 26)};
+    list.push_back(std::move(coinsSmall));
+    return list;
+}
+
 std::string SkinKey(const std::string& name) { return "Skins/" + name; }
+std::string RewardKey(const std::string& name) { return "Rewards/" + name; }
 
 std::string Key(const std::string& picture, const std::string& file) { return "Pictures/" + picture + "/" + file; }
 
@@ -363,7 +435,7 @@ std::string EntryLine(const std::string& key, const std::string& type, const std
 }
 
 // Replaces the generated lines of the catalogue (one entry per line, labelled
-// "pictures", "icons" or "skins") and keeps every other line as it is.
+// "pictures", "icons", "skins" or "rewards") and keeps every other line as it is.
 bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& entries) {
     std::ifstream in(path);
     if (!in) {
@@ -382,7 +454,7 @@ bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& en
             const auto generated = [&line](const char* label) {
                 return line.find("\"labels\": [\"" + std::string(label) + "\"]") != std::string::npos;
             };
-            if (generated(kLabel) || generated(kIconLabel) || generated(kSkinLabel)) continue;
+            if (generated(kLabel) || generated(kIconLabel) || generated(kSkinLabel) || generated(kRewardLabel)) continue;
             if (!line.empty() && line.back() == ',') line.pop_back();
             kept.push_back(line);
         } else if (inEntries || afterEntries) {
@@ -521,9 +593,17 @@ int main(int argc, char** argv) {
         entries.push_back(EntryLine(SkinKey(skin.Name), "Sprite", "skins/" + skin.Name + ".png", kSkinLabel));
     }
 
+    fs::create_directories(content / "rewards");
+    const std::vector<Icon> rewards = RewardIcons();
+    for (const Icon& reward : rewards) {
+        if (!Save((content / "rewards" / (reward.Name + ".png")).string(), DrawIcon(reward))) return 1;
+        entries.push_back(EntryLine(RewardKey(reward.Name), "Sprite", "rewards/" + reward.Name + ".png", kRewardLabel));
+    }
+
     if (!UpdateCatalogue((content / "catalogue.json").string(), entries)) return 1;
     std::cout << "picturegen: " << pictures.size() << " pictures written to " << root.string() << ", " << icons.size()
               << " icons to " << (content / "icons").string() << ", " << skins.size() << " skin textures to "
-              << (content / "skins").string() << "\n";
+              << (content / "skins").string() << ", " << rewards.size() << " reward icons to "
+              << (content / "rewards").string() << "\n";
     return 0;
 }

@@ -19,6 +19,9 @@ public:
     const std::string& Id() const { return m_name; }
     void SetId(std::string id) { m_name = std::move(id); }
 
+    // "[<class>: <the config's JSON>]", for logs. A class without a registered "$type"
+    // shows the members every reward has.
+    virtual std::string ToString() const;
     // A new item for one grant.
     virtual std::shared_ptr<IItem> GetRewardItem() const = 0;
     // "gift_id" = the asset's name; subclasses may add to it.

@@ -106,7 +106,11 @@ TEST_F(GameConfigsContentTest, EachDealtColourHasAnEpicAndAPlainSkin) {
         EXPECT_NE(epic.GetEpicItem(skin->ColorType), nullptr) << skin->Id();
         EXPECT_TRUE(ids.insert(skin->Id()).second) << "id used twice: " << skin->Id();
     }
-    EXPECT_EQ(m_c.ResolveAll<core::RewardConfig>().size(), 7u);
+    // Every skin, plain and epic, is a reward the reward lists can name.
+    std::set<std::string> rewards;
+    for (const core::RewardConfig* reward : m_c.ResolveAll<core::RewardConfig>()) rewards.insert(reward->Id());
+    EXPECT_EQ(rewards, ids);
+    EXPECT_EQ(m_c.ResolveAll<core::RewardConfig>().size(), ids.size());
 }
 
 // Every texture and material a look names is in the content; the epic skins name both.

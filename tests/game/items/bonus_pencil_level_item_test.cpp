@@ -202,8 +202,9 @@ TEST_F(BonusPencilTest, APickUpReskinsTheLevelsPencilsOfItsColourOnce) {
         ASSERT_TRUE(item.IsCollected());
         EXPECT_FALSE(item.GetGameObject().ActiveSelf());
         EXPECT_EQ(audio.Count("epic_skin"), 1u);
-        EXPECT_EQ(nlohmann::json::parse(prefs.GetString(kTemporaryKey)),
-                  nlohmann::json::parse(std::string(R"({"TemporaryItems": [")") + kEpicId + "\"]}"));
+        // Compared as canonical text: the same document whatever the spacing.
+        EXPECT_EQ(nlohmann::json::parse(prefs.GetString(kTemporaryKey)).dump(),
+                  nlohmann::json::parse(std::string(R"({"TemporaryItems": [")") + kEpicId + "\"]}").dump());
 
         // An epic pencil joined the squad; every red pencil there wears the epic look.
         EXPECT_EQ(Player().Pencils().TotalCount(), 4u);

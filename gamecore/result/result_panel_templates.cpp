@@ -1,0 +1,181 @@
+#include "gamecore/result/result_panel_templates.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/ui/widgets/button_widget.h"
+#include "gamecore/result/lose_panel.h"
+#include "gamecore/result/result_panel.h"
+#include "gamecore/result/result_widgets.h"
+#include "gamecore/ui/menu_panel.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace gamecore {
+
+namespace {
+
+using platform::GameObject;
+using platform::ui::RectTransform;
+
+struct Place {
+    glm::vec2 AnchorMin{0.5f, 0.5f};
+    glm::vec2 AnchorMax{0.5f, 0.5f};
+    glm::vec2 Position{0.0f, 0.0f};
+    glm::vec2 Size{100.0f, 100.0f};
+};
+
+Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor, anchor, position, size}; }
+Place Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+
+RectTransform& Layout(GameObject& object, const Place& place) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) rect = &object.AddComponent<RectTransform>();
+    rect->SetAnchors(place.AnchorMin, place.AnchorMax);
+    rect->SetAnchoredPosition(place.Position);
+    rect->SetSizeDelta(place.Size);
+    return *rect;
+}
+
+GameObject& Child(GameObject& parent, std::string name, const Place& place) {
+    GameObject& child = parent.GetEngine().CreateGameObject(std::move(name), &parent.GetTransform());
+    Layout(child, place);
+    return child;
+}
+
+platform::ui::Text& Label(GameObject& parent, std::string name, std::string text, const Place& place, int fontSize) {
+    auto& label = Child(parent, std::move(name), place).AddComponent<platform::ui::Text>(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetAlignment(platform::ui::TextAlignment::MiddleCenter);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+GameObject& Picture(GameObject& parent, std::string name, const Place& place, glm::vec4 color) {
+    GameObject& object = Child(parent, std::move(name), place);
+    object.AddComponent<platform::ui::Image>().SetColor(color);
+    return object;
+}
+
+GameObject& ButtonWithLabel(GameObject& parent, std::string name, std::string text, const Place& place,
+                            glm::vec4 color, std::function<void()> onClick, int fontSize = 52) {
+    GameObject& object = Picture(parent, std::move(name), place, color);
+    auto& button = object.AddComponent<platform::ui::Button>();
+    if (onClick) button.OnClick += std::move(onClick);
+    Label(object, "Label", std::move(text), Stretch(), fontSize);
+    return object;
+}
+
+template <class T>
+std::function<void()> Call(T& target, void (T::*method)()) {
+    return [ref = platform::Ref<T>(&target), method] {
+        if (T* t = ref.Get()) (t->*method)();
+    };
+}
+
+// The panel's own canvas, so the root fills the layer it is moved into.
+void PanelRoot(GameObject& root, glm::vec4 shade) {
+    root.AddComponent<platform::ui::Canvas>();
+    Layout(root, Stretch());
+    root.AddComponent<platform::ui::Image>().SetColor(shade);
+}
+
+constexpr glm::vec4 kShade{0.05f, 0.07f, 0.12f, 0.8f};
+constexpr glm::vec4 kGreen{0.25f, 0.7f, 0.3f, 1.0f};
+constexpr glm::vec4 kOrange{0.95f, 0.6f, 0.15f, 1.0f};
+constexpr glm::vec4 kGrey{0.45f, 0.45f, 0.5f, 1.0f};
+constexpr glm::vec4 kWinGold{1.0f, 0.85f, 0.25f, 1.0f};
+constexpr glm::vec4 kLoseRed{0.85f, 0.3f, 0.3f, 1.0f};
+
+void BuildResult(GameObject& root) {
+    PanelRoot(root, kShade);
+    auto& panel = root.AddComponent<ResultPanel>();
+    panel.m_layerOrder = ResultPanelTemplates::ResultOrder;
+    panel.m_resultWidgetQueues.resize(3);
+
+    GameObject& titleObject = Child(root, "ResultTitle", At({0.5f, 0.78f}, {0.0f, 0.0f}, {800.0f, 160.0f}));
+    auto& title = titleObject.AddComponent<ResultTitleWidget>();
+    GameObject& win = Child(titleObject, "Win", Stretch());
+    Label(win, "Label", "LEVEL COMPLETE!", Stretch(), 80).SetColor(kWinGold);
+    GameObject& lose = Child(titleObject, "Lose", Stretch());
+    Label(lose, "Label", "LEVEL FAILED", Stretch(), 80).SetColor(kLoseRed);
+    title.m_winGroup = win.GetHandle();
+    title.m_loseGroup = lose.GetHandle();
+    panel.m_resultWidgetQueues[ResultPanelTemplates::TitleQueue].emplace_back(&title);
+
+    GameObject& levelObject = Child(root, "ResultLevel", At({0.5f, 0.68f}, {0.0f, 0.0f}, {600.0f, 100.0f}));
+    auto& level = levelObject.AddComponent<ResultLevelWidget>();
+    level.m_levelText = platform::Ref<platform::ui::Text>(&Label(levelObject, "Label", "", Stretch(), 56));
+    panel.m_resultWidgetQueues[ResultPanelTemplates::LevelQueue].emplace_back(&level);
+
+    GameObject& nextObject = Child(root, "Next", At({0.5f, 0.2f}, {0.0f, 0.0f}, {560.0f, 180.0f}));
+    auto& next = nextObject.AddComponent<ResultNextButtonWidget>();
+    GameObject& button = ButtonWithLabel(nextObject, "NextButton", "NEXT", Stretch(), kGreen, nullptr, 64);
+    auto& buttonWidget = button.AddComponent<core::ButtonWidget>();
+    buttonWidget.m_button = platform::Ref<platform::ui::Button>(button.GetComponent<platform::ui::Button>());
+    next.m_nextButton = platform::Ref<core::ButtonWidget>(&buttonWidget);
+    panel.m_resultWidgetQueues[ResultPanelTemplates::NextQueue].emplace_back(&next);
+}
+
+// The lose and restart panels share their layout; the buttons' names and labels differ.
+template <class T>
+void BuildDefeat(GameObject& root, const char* title, const char* buttonName, const char* buttonText) {
+    PanelRoot(root, kShade);
+    auto& panel = root.AddComponent<T>();
+    panel.m_layerOrder = ResultPanelTemplates::ResultOrder;
+    Label(root, "Title", title, At({0.5f, 0.78f}, {0.0f, 0.0f}, {800.0f, 160.0f}), 80).SetColor(kLoseRed);
+
+    GameObject& timerObject = Child(root, "Timer", At({0.5f, 0.55f}, {0.0f, 0.0f}, {240.0f, 240.0f}));
+    auto& timer = timerObject.AddComponent<TimerWidget>();
+    Picture(timerObject, "Back", Stretch(), kGrey);
+    GameObject& fill = Picture(timerObject, "Fill", Stretch(), kOrange);
+    auto* fillImage = fill.GetComponent<platform::ui::Image>();
+    fillImage->SetType(platform::ui::ImageType::Filled);
+    fillImage->SetRaycastTarget(false);
+    timer.m_progressImage = platform::Ref<platform::ui::Image>(fillImage);
+    timer.m_timeText = platform::Ref<platform::ui::Text>(&Label(timerObject, "Seconds", "", Stretch(), 96));
+    panel.m_timerWidget = platform::Ref<TimerWidget>(&timer);
+
+    const std::string name = buttonName;
+    GameObject& normal = ButtonWithLabel(root, name, buttonText, At({0.5f, 0.32f}, {0.0f, 0.0f}, {640.0f, 180.0f}),
+                                         kGreen, Call<LosePanel>(panel, &LosePanel::OnRestartLevel), 60);
+    GameObject& small = ButtonWithLabel(root, name + "Small", buttonText,
+                                        At({0.5f, 0.32f}, {0.0f, 0.0f}, {420.0f, 130.0f}), kGreen,
+                                        Call<LosePanel>(panel, &LosePanel::OnRestartLevel), 44);
+    panel.m_reviveButtonDefault = normal.GetHandle();
+    panel.m_reviveButtonSmall = small.GetHandle();
+    ButtonWithLabel(root, "SkipButton", "NO, THANKS", At({0.5f, 0.16f}, {0.0f, 0.0f}, {420.0f, 110.0f}), kGrey,
+                    Call<LosePanel>(panel, &LosePanel::OnReturnToMenu), 44);
+}
+
+void BuildMenu(GameObject& root) {
+    PanelRoot(root, {0.0f, 0.0f, 0.0f, 0.0f});
+    auto& panel = root.AddComponent<MenuPanel>();
+    panel.m_layerOrder = ResultPanelTemplates::MenuOrder;
+    ButtonWithLabel(root, "StartButton", "PLAY", At({0.5f, 0.2f}, {0.0f, 0.0f}, {640.0f, 200.0f}), kGreen,
+                    Call(panel, &MenuPanel::OnStartGame), 64);
+}
+
+void RegisterIfMissing(platform::TemplateRegistry& templates, const char* key, platform::TemplateRegistry::Builder builder) {
+    if (!templates.Has(key)) templates.Register(key, std::move(builder));
+}
+
+}  // namespace
+
+void ResultPanelTemplates::Register(platform::TemplateRegistry& templates) {
+    RegisterIfMissing(templates, Result, BuildResult);
+    RegisterIfMissing(templates, Lose, [](GameObject& root) {
+        BuildDefeat<LosePanel>(root, "OUT OF PENCILS!", "ReviveButton", "REVIVE");
+    });
+    RegisterIfMissing(templates, Restart, [](GameObject& root) {
+        BuildDefeat<RestartPanel>(root, "OUT OF PENCILS!", "RestartButton", "TRY AGAIN");
+    });
+    RegisterIfMissing(templates, Menu, BuildMenu);
+}
+
+}  // namespace gamecore
