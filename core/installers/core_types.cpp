@@ -4,6 +4,7 @@
 #include "core/loading/loading_logo_config.h"
 #include "core/modules/rewards/reward_types.h"
 #include "core/modules/user/items.h"
+#include "core/ui/fly/fly_item_logic.h"
 #include "platform/json/type_registry.h"
 
 namespace core {
@@ -17,6 +18,7 @@ void RegisterCoreTypes() {
             "Modules.Core.Modules.Scripts.Model.Item.Currency.CrystalsCurrency", "Zantor.Core.Modules");
         ConfigAssetTypes::Register<LoadingLogoConfig>("LoadingLogoConfig");
         RegisterRewardTypes();
+        ConfigAssetTypes::Register<FlyMultipleItemLogic, FlyItemLogic>(FlyMultipleItemLogic::TypeName);
         return true;
     }();
     (void)registered;

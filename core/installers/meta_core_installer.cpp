@@ -17,6 +17,8 @@
 #include "core/modules/user/user.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "core/ui/panels/coins_awaiter.h"
+#include "platform/di/signal_bus_installer.h"
 #include "platform/haptics/null_haptics.h"
 
 namespace core {
@@ -30,6 +32,7 @@ void MetaCoreInstaller::InstallBindings(platform::di::Container& c) {
     c.BindFactory<PreloadAssetsCommand::Factory>();
 
     BindModuleOperations(c);
+    platform::di::DeclareSignal<CoinsAwaiter>(c).OptionalSubscriber();
     // The meta game's gate also tells the player when no video is available.
     c.Rebind<IAdsStateChecker>().To<AdsStateCheckerUi>().AsSingle();
     c.Bind<UserModelMigration>().AsSingle().NonLazy();

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/ui/panels/coins_panel.h"
 #include "core/ui/panels/loading_panel.h"
 #include "core/ui/panels/message_boards.h"
 #include "core/ui/panels/transact_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -97,6 +100,61 @@ void BuildTransact(GameObject& root) {
     panel.m_animator = &curtain.AddComponent<platform::anim::Animator>(TransactPanel::DefaultController());
 }
 
+constexpr glm::vec4 kCoinGold{1.0f, 0.8f, 0.2f, 1.0f};
+
+platform::ui::RectTransform& Place(GameObject& object, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    auto* rect = object.GetComponent<platform::ui::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return *rect;
+}
+
+// The counter at the top of the screen: a row of the coin (where icons land) and the
+// number; the icon prototype waits, hidden, in a layer of its own over the whole panel.
+void BuildCoins(GameObject& root) {
+    root.AddComponent<platform::ui::Canvas>();
+    auto& rootRect = root.AddComponent<platform::ui::RectTransform>();
+    rootRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rootRect.SetSizeDelta({0.0f, 0.0f});
+    auto& panel = root.AddComponent<CoinsPanel>();
+    panel.m_layerOrder = StockPanelTemplates::CoinsOrder;
+
+    GameObject& content = Child(root, "Content");
+    panel.m_contentRectTransform = &Place(content, {0.5f, 1.0f}, {0.0f, -120.0f}, {360.0f, 100.0f});
+    content.AddComponent<platform::ui::Image>().SetColor({0.1f, 0.12f, 0.2f, 0.8f});
+    auto& row = content.AddComponent<platform::ui::HorizontalLayoutGroup>();
+    row.SetSpacing(16.0f);
+    row.SetPadding({16, 16, 10, 10});
+    row.SetChildAlignment(platform::ui::ChildAlignment::MiddleCenter);
+    panel.m_contentLayoutGroup = &row;
+
+    GameObject& coin = Child(content, "CoinIcon");
+    Place(coin, {0.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+    coin.AddComponent<platform::ui::Image>(StockPanelTemplates::CoinSprite).SetColor(kCoinGold);
+    panel.m_targetTag = coin.GetHandle();
+
+    GameObject& counter = Child(content, "CoinsValue");
+    Place(counter, {0.0f, 0.5f}, {0.0f, 0.0f}, {230.0f, 80.0f});
+    auto& label = counter.AddComponent<platform::ui::Text>("0");
+    label.SetFontSize(56);
+    label.SetAlignment(platform::ui::TextAlignment::MiddleLeft);
+    label.SetRaycastTarget(false);
+    panel.m_coinsValue = &label;
+
+    GameObject& icons = Child(root, "FlyingCoins");
+    auto& iconsRect = *icons.GetComponent<platform::ui::RectTransform>();
+    iconsRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    iconsRect.SetSizeDelta({0.0f, 0.0f});
+    GameObject& proto = Child(icons, "CoinIconPrototype");
+    Place(proto, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
+    auto& protoImage = proto.AddComponent<platform::ui::Image>(StockPanelTemplates::CoinSprite);
+    protoImage.SetColor(kCoinGold);
+    protoImage.SetRaycastTarget(false);
+    proto.SetActive(false);
+    panel.m_coinPool.m_proto = proto.GetHandle();
+}
+
 }  // namespace
 
 void StockPanelTemplates::Register(platform::TemplateRegistry& templates) {
@@ -108,6 +166,7 @@ void StockPanelTemplates::Register(platform::TemplateRegistry& templates) {
     add(NotificationPopup, &BuildNotification);
     add(Loading, &BuildLoading);
     add(Transact, &BuildTransact);
+    add(Coins, &BuildCoins);
 }
 
 }  // namespace core

@@ -13,9 +13,11 @@ struct StockPanelTemplates {
     static constexpr const char* NotificationPopup = "NotificationPopupPanel";
     static constexpr const char* Loading = "LoadingPanel";
     static constexpr const char* Transact = "TransactPanel";
+    static constexpr const char* Coins = "CoinsPanel";
 
-    // Layer orders: popups above the game's panels, the curtain above them, the
-    // loading cover on top.
+    // Layer orders: the coins counter above the game's panels, popups above it, the
+    // curtain above them, the loading cover on top.
+    static constexpr int CoinsOrder = 8;
     static constexpr int PopupOrder = 10;
     static constexpr int TransactOrder = 15;
     static constexpr int LoadingOrder = 20;
@@ -24,6 +26,8 @@ struct StockPanelTemplates {
     static constexpr const char* ConfirmButtonText = "Continue";
     static constexpr const char* DialogueConfirmText = "Accept";
     static constexpr const char* DialogueDeclineText = "Cancel";
+    // Sprite of the counter's coin and of the flying icons.
+    static constexpr const char* CoinSprite = "coin";
 
     static void Register(platform::TemplateRegistry& templates);
 };

@@ -13,7 +13,8 @@ StockFixture::StockFixture() {
       {"key": "c59612a4b57a248d1949fb36d2cc7bc8", "name": "DialoguePopupPanel", "type": "Template"},
       {"key": "9d201451a9181403ebca3eb043459198", "name": "NotificationPopupPanel", "type": "Template"},
       {"key": "6047015e28a30406eb835efa486bfb5d", "name": "LoadingPanel", "type": "Template"},
-      {"key": "c49b849c140271949aa3f1bf38ee7b9f", "name": "TransactPanel", "type": "Template"}
+      {"key": "c49b849c140271949aa3f1bf38ee7b9f", "name": "TransactPanel", "type": "Template"},
+      {"key": "15d617a8cbbb645e5bd1aa43a77f8057", "name": "CoinsPanel", "type": "Template"}
     ])"));
 }
 
