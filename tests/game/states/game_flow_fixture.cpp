@@ -61,6 +61,9 @@ void GameFlowFixture::Start() {
     c.Bind<gamecore::GameCoreConfig>().FromInstance(m_config);
     c.Bind<gamecore::GameCoreAnalyticsConfig>().FromInstance(m_analyticsConfig);
     gamecore::Main::Installer().InstallBindings(c);
+    // The installer's result screens need the UI; these tests run without them, or with
+    // the recording ones.
+    c.Unbind<gamecore::IResultScreenController>();
 
     m_module = c.CreateSubContainer();
     if (m_resultScreens) m_module->Bind<gamecore::IResultScreenController>().FromUnownedInstance(*m_resultScreens);
