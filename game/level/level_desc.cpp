@@ -51,7 +51,10 @@ bool ReadColor(const nlohmann::json& j, ColorType& out) {
 std::string Shown(const nlohmann::json& j) {
     if (j.is_string() || j.is_number() || j.is_boolean() || j.is_null()) {
         std::string text = platform::json::Dump(j, -1);
-        if (text.size() > 40) text = text.substr(0, 40) + "...";
+        if (text.size() > 40) {
+            text.resize(40);
+            text += "...";
+        }
         return text;
     }
     return j.is_array() ? "a list" : "an object";
