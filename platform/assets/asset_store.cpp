@@ -149,6 +149,10 @@ AssetStore::~AssetStore() {
     // Pending handles stay pending; the tick must not run against a gone store.
     if (m_state->TickScheduled && !m_state->TickSchedulerAlive.expired())
         m_state->TickScheduler->Cancel(m_state->TickTask);
+    // Their handlers will never run: drop them, since a requester that keeps itself alive
+    // until its load ends (a panel show) would otherwise hold itself and the handle for ever.
+    for (auto& pending : m_state->Queue)
+        if (pending.Handle) pending.Handle->Completed.Clear();
 }
 
 bool AssetStore::LoadCatalogue() { return LoadCatalogue((fs::path(m_contentDirectory) / "catalogue.json").string()); }

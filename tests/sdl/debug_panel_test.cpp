@@ -64,6 +64,14 @@ TEST_F(WindowTest, DebugPanelActionsMayChangeTheOptionsTheyComeFrom) {
     PushMotion(id, x, y, false);
     Frame();
     Frame();
+    // The display server applies the warp in its own time; on a busy machine that can
+    // take more than two frames, so the click waits until SDL sees the pointer there.
+    for (int frame = 0; frame < 300; ++frame) {
+        int px = -1, py = -1;
+        SDL_GetMouseState(&px, &py);
+        if (px == x && py == y) break;
+        Frame();
+    }
     PushMouseButton(id, true, x, y);
     Frame();
     PushMouseButton(id, false, x, y);

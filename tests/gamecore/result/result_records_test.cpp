@@ -6,6 +6,7 @@
 #include "core/remote/remote_config.h"
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "gamecore/config/game_core_config.h"
 #include "gamecore/result/level_multipliers_config.h"
 #include "gamecore/result/result_screen_data.h"
 #include "platform/di/container.h"
@@ -77,6 +78,37 @@ TEST(LevelMultipliersConfigTest, RemoteValuesReplaceTheTableAndTheStep) {
     // Not a list of rows: the table stays.
     EXPECT_EQ(core::RemoteConfigExtensions::SetJson(table, LevelMultipliersConfig::ItemsRemoteKey, R"({"level": 1})"), 0);
     EXPECT_EQ(table.m_levelMultipliersItems.size(), 1u);
+}
+
+// --- GameCoreConfig::ResultScreenItem ---------------------------------------------
+
+TEST(ResultScreenItemTest, TheQueueReadsFromTheConfigAndEachEntryHasItsTextForm) {
+    platform::di::Container c;
+    ASSERT_TRUE(core::ConfigAssetTypes::Bind(nlohmann::json::parse(R"({"$type": "GameCoreConfig",
+        "m_resultScreenItems": [
+            {"m_resultType": 1},
+            {"m_resultType": 2, "m_moduleName": "GiftsModule", "m_onDefeat": false},
+            {"m_resultType": 3, "m_panelReference": "3448d6e2511b841458b44b37a2e719bd", "m_onWin": false},
+            {"m_resultType": 0, "m_moduleName": "Ignored"},
+            {"m_resultType": 9}]})"),
+                                             c, "test"));
+    const auto& items = c.Resolve<GameCoreConfig>().ResultScreenItems();
+    ASSERT_EQ(items.size(), 5u);
+    using Type = GameCoreConfig::ResultScreenItem::ResultScreenType;
+    const std::vector<std::pair<Type, std::string>> expected{
+        {Type::Result, "[ResultScreenItem m_resultType=Result]"},
+        {Type::Module, "[ResultScreenItem m_resultType=Module m_moduleName=GiftsModule]"},
+        {Type::UiPanel, "[ResultScreenItem m_resultType=UiPanel m_panelReference=3448d6e2511b841458b44b37a2e719bd]"},
+        {Type::Undefined, "[ResultScreenItem m_resultType=Undefined]"},
+        {Type::Undefined, "[ResultScreenItem m_resultType=Undefined]"},  // a number naming no type
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].Type(), expected[i].first) << i;
+        EXPECT_EQ(items[i].ToString(), expected[i].second) << i;
+    }
+    EXPECT_TRUE(items[1].m_onWin);
+    EXPECT_FALSE(items[1].m_onDefeat);
+    EXPECT_EQ(items[2].PanelReference().PanelId(), std::optional<std::string>("3448d6e2511b841458b44b37a2e719bd"));
 }
 
 // --- ResultScreenData -------------------------------------------------------------

@@ -76,6 +76,22 @@ TEST_F(AssetStoreTest, LoadCompletesOnTheNextFrameNotDuringTheCall) {
     EXPECT_EQ(completions, 1);
 }
 
+// A requester that keeps itself alive through its handler until the load ends is let
+// go when the store goes first.
+TEST_F(AssetStoreTest, AStoreGoneBeforeALoadEndsDropsTheLoadsHandlers) {
+    struct Requester {
+        AssetHandlePtr Handle;
+    };
+    auto requester = std::make_shared<Requester>();
+    requester->Handle = m_store->LoadAsync("00000000000000000000000000000001");
+    requester->Handle->Completed += [requester](AssetHandle&) {};
+    std::weak_ptr<Requester> watch = requester;
+    requester.reset();
+    ASSERT_FALSE(watch.expired());
+    m_store.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(AssetStoreTest, ByNameAndEachTypesContent) {
     AssetHandlePtr levels = m_store->LoadAsyncByName("Levels");
     AssetHandlePtr click = m_store->LoadAsyncByName("Click");
