@@ -20,6 +20,7 @@
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
 #include "platform/ui/ui_event_system.h"
+#include "services/services_layer.h"
 
 namespace app {
 
@@ -40,6 +41,8 @@ GameApp::GameApp(GameOptions options) : m_options(std::move(options)) {
     m_resources = std::make_unique<platform::resources::Resources>();
     m_assets = std::make_unique<platform::assets::AssetStore>();
     m_localization = std::make_unique<platform::l10n::Localization>();
+    m_http = std::make_unique<platform::net::CurlHttpClient>();
+    m_httpPump = m_engine->OnFrameEnd.Connect([this] { m_http->Update(); });
     m_project = std::make_unique<core::ProjectContext>(*m_engine);
     // No backend until a window sets one: a headless frame walks no scene for drawing.
     m_render = std::make_unique<platform::RenderSystem>(*m_engine);
@@ -66,6 +69,7 @@ bool GameApp::Start() {
     container.Bind<platform::resources::Resources>().FromUnownedInstance(*m_resources);
     container.Bind<platform::assets::AssetStore>().FromUnownedInstance(*m_assets);
     container.Bind<platform::l10n::Localization>().FromUnownedInstance(*m_localization);
+    container.Bind<platform::net::IHttpClient>().FromUnownedInstance(*m_http);
     m_project->ReadResource = [this](const std::string& name) -> std::optional<std::string> {
         if (!m_resources->Exists(name)) return std::nullopt;
         return m_resources->Load(name);
@@ -82,6 +86,7 @@ bool GameApp::Start() {
     gamecore::RegisterGameCoreLayer(layer, GameCoreTemplateKey);
     game::RegisterGameLayer(layer);
     meta::RegisterMetaLayer(layer);
+    services::RegisterServicesLayer(layer);
     // The game's module and states take the framework's place under the same entry.
     game::states::RegisterGameModuleTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
     MainModule::RegisterTemplate(m_engine->GetTemplates());

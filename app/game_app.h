@@ -14,8 +14,10 @@
 #include "core/installers/project_context.h"
 #include "platform/audio/i_audio_backend.h"
 #include "platform/assets/asset_store.h"
+#include "platform/common/subscription.h"
 #include "platform/engine/engine.h"
 #include "platform/l10n/localization.h"
+#include "platform/net/curl_http_client.h"
 #include "platform/prefs/file_preferences.h"
 #include "platform/prefs/preferences_auto_save.h"
 #include "platform/render/render_system.h"
@@ -87,6 +89,9 @@ private:
     std::unique_ptr<platform::resources::Resources> m_resources;
     std::unique_ptr<platform::assets::AssetStore> m_assets;
     std::unique_ptr<platform::l10n::Localization> m_localization;
+    // The game's one HTTP client, pumped at the end of every frame (its callbacks run there).
+    std::unique_ptr<platform::net::CurlHttpClient> m_http;
+    platform::Subscription m_httpPump;
     std::unique_ptr<core::ProjectContext> m_project;
     std::shared_ptr<core::AudioDatabase> m_sounds;
     std::unique_ptr<platform::RenderSystem> m_render;

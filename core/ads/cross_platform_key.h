@@ -15,6 +15,12 @@ struct CrossPlatformKey {
     const std::string& GetKey() const { return GetKey(IsAndroid()); }
     const std::string& GetKey(bool android) const { return android ? m_androidKey : m_iosKey; }
 
+    template <class V>
+    void Visit(V& v) {
+        v("m_androidKey", m_androidKey);
+        v("m_iosKey", m_iosKey);
+    }
+
     static constexpr bool IsAndroid() {
 #if defined(__ANDROID__)
         return true;

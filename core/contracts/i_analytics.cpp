@@ -5,6 +5,8 @@
 
 namespace core {
 
+AnalyticsType IAnalytics::DestinationOf(std::string_view) const { return AnalyticsType::Default; }
+
 std::string ToString(AnalyticsStatus status) {
     switch (status) {
         case AnalyticsStatus::Enabled: return "Enabled";

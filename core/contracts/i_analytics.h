@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace core {
 
 // Destination flags of an event, one bit per analytics service; which events go where is
-// AnalyticsRouter's table (core/analytics). Two values read oddly and are kept as the
+// the bound analytics service's table (DestinationOf), which AnalyticsRouter asks. Two values read oddly and are kept as the
 // services' sinks know them: Default is no mix but the product-analytics bit alone, and
 // All leaves the social platform out, which takes only events sent to its own bit.
 enum class AnalyticsType : int {
@@ -48,6 +49,10 @@ public:
     virtual void CustomEvent(const AnalyticsEvent& analyticsEvent, AnalyticsType analyticsType = AnalyticsType::Default,
                              bool trackDefaultParams = true) = 0;
     virtual void OnShareAnalyticsDataValueSet(AnalyticsStatus status) = 0;
+
+    // Where an event sent by name goes (AnalyticsRouter::Send asks): the analytics hub
+    // keeps the table; a service without one sends everything to the default.
+    virtual AnalyticsType DestinationOf(std::string_view eventName) const;
 };
 
 // The analytics service until the analytics hub is bound: drops every event and

@@ -90,6 +90,8 @@ TEST_F(GameCoreModuleTest, TheDebugTestEventGoesToAllDestinations) {
     ASSERT_TRUE(StepUntilState("SubLevelStart"));
     Step();
     m_analytics.Events.clear();
+    // The hub's table sends the probe everywhere; the module sends it by event.
+    m_analytics.Routes["test_event"] = core::AnalyticsType::All;
     ASSERT_TRUE(panel.Invoke("Analytics", "TestEvent"));
     ASSERT_EQ(m_analytics.Events.size(), 1u);
     EXPECT_EQ(m_analytics.Events[0].Event.ToString(), "test_event ()");

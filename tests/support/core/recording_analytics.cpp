@@ -17,6 +17,11 @@ void RecordingAnalytics::CustomEvent(const core::AnalyticsEvent& event, core::An
     Events.push_back({event, type, trackDefaultParams});
 }
 
+core::AnalyticsType RecordingAnalytics::DestinationOf(std::string_view eventName) const {
+    const auto found = Routes.find(eventName);
+    return found == Routes.end() ? core::AnalyticsType::Default : found->second;
+}
+
 std::vector<std::string> RecordingAnalytics::Names() const {
     std::vector<std::string> names;
     for (const auto& sent : Events) names.push_back(sent.Event.Name());

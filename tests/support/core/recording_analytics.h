@@ -2,7 +2,9 @@
 // An analytics service for tests: records every event with its destinations and whether
 // the default parameters were asked for, and keeps the default-parameter fillers.
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/contracts/analytics_event.h"
@@ -25,6 +27,8 @@ public:
                      bool trackDefaultParams) override;
     void CustomEvent(const core::AnalyticsEvent& event, core::AnalyticsType type, bool trackDefaultParams) override;
     void OnShareAnalyticsDataValueSet(core::AnalyticsStatus) override {}
+    // Answers from Routes, the default for the events it does not name.
+    core::AnalyticsType DestinationOf(std::string_view eventName) const override;
 
     // The events' names, and their text forms ("name (\"key\": \"value\")"), in order.
     std::vector<std::string> Names() const;
@@ -35,6 +39,8 @@ public:
     core::AnalyticsParameters Defaults() const;
 
     std::vector<Sent> Events;
+    // The destinations a test gives events sent by name (the hub keeps the game's table).
+    std::map<std::string, core::AnalyticsType, std::less<>> Routes;
 
 private:
     std::vector<Filler> m_fillers;

@@ -1,0 +1,20 @@
+#include "services/services_layer.h"
+
+#include <memory>
+
+#include "core/installers/project_context.h"
+#include "services/analytics/zantor_ads_installer.h"
+#include "services/services_types.h"
+
+namespace services {
+
+void RegisterServicesLayer(const core::LayerRegistry& layer) {
+    RegisterServicesTypes();
+    core::ProjectContext& project = layer.Project;
+    project.Installers().push_back(std::make_shared<ZantorAdsInstaller>(
+        [&project](const std::string& name) -> std::optional<std::string> {
+            return project.ReadResource ? project.ReadResource(name) : std::nullopt;
+        }));
+}
+
+}  // namespace services
