@@ -11,6 +11,7 @@
 #include "game/game_layer.h"
 #include "game/level/game_templates.h"
 #include "game/level/level_builder.h"
+#include "game/states/zurarar_edar_arir_erodiz.h"
 #include "gamecore/gamecore_layer.h"
 #include "gamecore/config/game_core_config.h"
 #include "meta/meta_layer.h"
@@ -86,6 +87,8 @@ bool GameApp::Start() {
     game::RegisterGameLayer(layer);
     meta::RegisterMetaLayer(layer);
     services::RegisterServicesLayer(layer);
+    // The game's module and states take the framework's place under the same entry.
+    game::states::RegisterGameModuleTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
     MainModule::RegisterTemplate(m_engine->GetTemplates());
     // Last: a level document may not take the name of a template built in code.
     m_levelIds = game::RegisterLevelTemplates(m_engine->GetTemplates(), *m_assets);

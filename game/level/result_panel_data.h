@@ -6,6 +6,7 @@
 // and need nothing of the game's level class.
 
 #include <any>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -17,6 +18,7 @@ class ResultPanelData : public core::UIPanelData {
 public:
     static constexpr const char* LevelInfoKey = "level_info";
 
+    std::function<void()> EventReplay;  // none unless a screen offers a replay
     int LevelIndex = 0;
     bool IsWin = false;
     float MinAccuracy = 0.0f;
@@ -25,9 +27,14 @@ public:
     int AllStarsCount = 0;
     int StarsCount = 0;
     bool IsAnimate = false;
+    std::string Model3d;  // a template key; empty for none
     int LeaderboardPosition = 0;
     float TargetParameterValue = 0.0f;
     std::map<std::string, std::any> OtherArgs;
+
+    // "[ResultPanelData LevelIndex=.. MinAccuracy=.. ... TargetParameterValue=..]", each
+    // field with its own value.
+    std::string ToString() const;
 
     // The value under id as T; T's default when the key is missing. A value of another
     // type throws std::bad_any_cast.

@@ -121,7 +121,7 @@ TEST_F(GameAppTest, LoadingBarTargetsFollowTheSubLoaderSteps) {
 TEST_F(GameAppTest, TheDebugOptionsReachThePanelOnlyWhenAskedFor) {
     const std::vector<std::pair<const char*, const char*>> entries{
         {"Tools", "TestCrash"}, {"Game", "CompleteLevel"}, {"Game", "LevelNumber"},
-        {"Ads", "IsSkipRewardedVideo"}, {"User", "CoinsCount"}};
+        {"Ads", "IsSkipRewardedVideo"}, {"User", "CoinsCount"}, {"Game", "AddMoney"}};
     for (const bool asked : {false, true}) {
         SCOPED_TRACE(asked ? "asked for" : "release build, not asked for");
         {

@@ -7,7 +7,7 @@
 #include "app/game_app.h"
 #include "core/modules/modules_controller.h"
 #include "core/modules/user/user.h"
-#include "gamecore/module/game_core_module.h"
+#include "game/states/zurarar_edar_arir_erodiz.h"
 #include "platform/log/log.h"
 #include "tests/app/game_start_fixture.h"
 
@@ -21,7 +21,9 @@ TEST_F(GameCoreFlowTest, TheHeadlessGamePlaysTwoLevelsAndTheNextRunReadsTheProgr
         app::GameApp game(Options());
         ASSERT_TRUE(RunStartup(game));
         auto& modules = game.Project().Container().Resolve<core::ModulesController>();
-        ASSERT_NE(dynamic_cast<gamecore::GameCoreModule*>(modules.Container().TryGetModule("GameCoreModule")), nullptr);
+        ASSERT_NE(dynamic_cast<game::states::ZurararEdarArirErodiz*>(
+                      modules.Container().TryGetModule(game::states::ZurararEdarArirErodiz::Name)),
+                  nullptr);
         app::Bot player(game, {});
         for (int i = 0; i < 60 * 120 && game.LevelIndex() < 2; ++i) {
             player.Think();

@@ -1,9 +1,11 @@
 #pragma once
 // An ads service for tests: every rewarded-video request is kept with its callbacks for
-// the test to answer; interstitials never show, the banner shows only once the test says
-// one is loaded, cooldowns are always over.
+// the test to answer; interstitials are counted and show only when the test says so
+// (never by default), the banner shows only once the test says one is loaded, cooldowns
+// are always over.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/contracts/analytics_status.h"
@@ -24,11 +26,15 @@ public:
     bool IsRewardedVideoAvailable() const override { return true; }
     bool IsSkipInterstitial() const override { return false; }
     void SetIsSkipInterstitial(bool) override {}
-    bool IsInterstitialAvailable() const override { return true; }
+    bool IsInterstitialAvailable() const override { return InterstitialAvailable; }
     bool IsBannerLoaded() const override { return BannerLoaded; }
     void TryShowRewardedVideo(Callback onClosed, Callback onFinishedSuccess, Callback onCanceled, ErrorCallback onError,
                               const std::string& placement, const std::string& cooldownId) override;
-    bool ShowInterstitial(Callback, ErrorCallback, const std::string&, const std::string&) override { return false; }
+    bool ShowInterstitial(Callback onClosed, ErrorCallback onError, const std::string& placement,
+                          const std::string& cooldownId) override {
+        Interstitials.push_back({std::move(onClosed), nullptr, nullptr, std::move(onError), placement, cooldownId});
+        return InterstitialShows;
+    }
     bool DisplayBanner() override {
         ++BannerDisplays;
         return BannerLoaded;
@@ -47,6 +53,9 @@ public:
     void Fail();
 
     std::vector<Request> Requests;
+    std::vector<Request> Interstitials;  // Closed and Error set, the other callbacks empty
+    bool InterstitialAvailable = true;
+    bool InterstitialShows = false;
     bool BannerLoaded = false;
     int BannerDisplays = 0;
     int BannerHides = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // An audio manager for tests: records the sounds played and the music calls, keeps the
-// sound and music switches, and plays nothing.
+// sound and music switches and whether music was last played or stopped, and plays nothing.
 
 #include <string>
 #include <vector>
@@ -17,13 +17,17 @@ public:
     void StopSound(const std::string&) override {}
     void PlayMusic(const std::string& name, float fade, const std::string&, StopCallback, StartedCallback) override {
         Calls.push_back("play " + name + " " + std::to_string(fade).substr(0, 3));
+        MusicPlaying = true;
     }
-    void StopMusic() override { Calls.push_back("stop"); }
+    void StopMusic() override {
+        Calls.push_back("stop");
+        MusicPlaying = false;
+    }
     void ChangeVolumeMusic(float, float) override {}
     platform::audio::AudioSource* GetSourceSound(const std::string&) override { return nullptr; }
     platform::audio::AudioSource* GetSourceMusic() override { return nullptr; }
     bool IsPlayingSound(const std::string&) override { return false; }
-    bool IsPlayingMusic() override { return false; }
+    bool IsPlayingMusic() override { return MusicPlaying; }
     bool IsSoundActive() const override { return SoundActive; }
     void SetIsSoundActive(bool value) override { SoundActive = value; }
     bool IsMusicActive() const override { return MusicActive; }
@@ -50,6 +54,7 @@ public:
     std::vector<std::string> Calls;   // "play <name> <fade>" and "stop" for the music
     bool SoundActive = true;
     bool MusicActive = true;
+    bool MusicPlaying = false;
 };
 
 }  // namespace test
