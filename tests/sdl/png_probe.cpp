@@ -379,14 +379,48 @@ int ProbeColoured(const std::string& colouredPath, const std::string& beforePath
     return report.Exit();
 }
 
+// The result panel after a won level with the coins counter over it: the counter's coin
+// at the top, the title in gold, the coins widget's green button (the templates' colours,
+// core/ui/panels/stock_panel_templates.cpp and gamecore/result/result_panel_templates.cpp).
+int ProbeResult(const std::string& shotPath) {
+    const auto shot = Load(shotPath);
+    if (!shot) {
+        std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
+        return 2;
+    }
+    Report report;
+    CheckNotBlank(report, *shot, shotPath);
+    struct Check {
+        Band Where;
+        Expected Colour;
+        double Share;
+    };
+    const Check checks[] = {
+        {{"coins counter", 0.33, 0.11, 0.43, 0.17}, {"coin gold", {255, 204, 51}}, 0.3},
+        {{"title", 0.2, 0.19, 0.8, 0.25}, {"title gold", {255, 217, 64}}, 0.03},
+        {{"coins widget's button", 0.26, 0.545, 0.74, 0.595}, {"button green", {64, 179, 77}}, 0.5},
+    };
+    for (const Check& check : checks) {
+        const BandCount count = Count(*shot, check.Where, {check.Colour}, kUnlit);
+        const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
+                                 check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
+                                 Percent(count.Share(count.Matched()));
+        if (count.Share(count.Matched()) >= check.Share) report.Pass(line);
+        else report.Fail(line + "; commonest colours there: " + count.Found());
+    }
+    return report.Exit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 5 && args[0] == "level") return ProbeLevel(args[1], args[2], args[3], args[4]);
     if (args.size() == 5 && args[0] == "coloured") return ProbeColoured(args[1], args[2], args[3], args[4]);
+    if (args.size() == 2 && args[0] == "result") return ProbeResult(args[1]);
     std::fprintf(stderr,
                  "usage: png_probe level <level.png> <content dir> <level id> <track #RRGGBB>\n"
-                 "       png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>\n");
+                 "       png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>\n"
+                 "       png_probe result <result.png>\n");
     return 2;
 }
