@@ -92,7 +92,7 @@ constexpr glm::vec4 kGrey{0.45f, 0.45f, 0.5f, 1.0f};
 constexpr glm::vec4 kWinGold{1.0f, 0.85f, 0.25f, 1.0f};
 constexpr glm::vec4 kLoseRed{0.85f, 0.3f, 0.3f, 1.0f};
 
-ResultPanel& BuildResultPanel(GameObject& root) {
+ResultPanel& BuildResultPanel(GameObject& root, bool nextButton) {
     PanelRoot(root, kShade);
     auto& panel = root.AddComponent<ResultPanel>();
     panel.m_layerOrder = ResultPanelTemplates::ResultOrder;
@@ -113,6 +113,7 @@ ResultPanel& BuildResultPanel(GameObject& root) {
     level.m_levelText = platform::Ref<platform::ui::Text>(&Label(levelObject, "Label", "", Stretch(), 56));
     panel.m_resultWidgetQueues[ResultPanelTemplates::LevelQueue].emplace_back(&level);
 
+    if (!nextButton) return panel;
     GameObject& nextObject = Child(root, "Next", At({0.5f, 0.2f}, {0.0f, 0.0f}, {560.0f, 180.0f}));
     auto& next = nextObject.AddComponent<ResultNextButtonWidget>();
     GameObject& button = ButtonWithLabel(nextObject, "NextButton", "NEXT", Stretch(), kGreen, nullptr, 64);
@@ -169,7 +170,7 @@ void RegisterIfMissing(platform::TemplateRegistry& templates, const char* key, p
 }  // namespace
 
 void ResultPanelTemplates::Register(platform::TemplateRegistry& templates) {
-    RegisterIfMissing(templates, Result, [](GameObject& root) { BuildResultPanel(root); });
+    RegisterIfMissing(templates, Result, [](GameObject& root) { BuildResultPanel(root, true); });
     RegisterIfMissing(templates, Lose, [](GameObject& root) {
         BuildDefeat<LosePanel>(root, "OUT OF PENCILS!", "ReviveButton", "REVIVE");
     });
@@ -179,6 +180,13 @@ void ResultPanelTemplates::Register(platform::TemplateRegistry& templates) {
     RegisterIfMissing(templates, Menu, BuildMenu);
 }
 
-ResultPanel& ResultPanelTemplates::BuildResult(GameObject& root) { return BuildResultPanel(root); }
+ResultPanel& ResultPanelTemplates::BuildResult(GameObject& root, bool nextButton) {
+    return BuildResultPanel(root, nextButton);
+}
+
+GameObject& ResultPanelTemplates::Button(GameObject& parent, std::string name, std::string text, glm::vec2 anchor,
+                                         glm::vec2 position, glm::vec2 size, glm::vec4 colour) {
+    return ButtonWithLabel(parent, std::move(name), std::move(text), At(anchor, position, size), colour, nullptr);
+}
 
 }  // namespace gamecore

@@ -9,6 +9,10 @@
 //   RestartPanel: "RestartButton" (or "RestartButtonSmall"), "SkipButton"
 //   MenuPanel:    "StartButton"
 
+#include <string>
+
+#include <glm/glm.hpp>
+
 #include "platform/engine/template_registry.h"
 
 namespace platform {
@@ -35,9 +39,13 @@ struct ResultPanelTemplates {
     static constexpr int NextQueue = 2;
 
     static void Register(platform::TemplateRegistry& templates);
-    // The result panel with its title, level number and next button, for a build's own
-    // result panel to add its widgets to.
-    static ResultPanel& BuildResult(platform::GameObject& root);
+    // The result panel with its title and level number, and the next button unless a
+    // build's own result panel brings its buttons; for such a panel to add its widgets to.
+    static ResultPanel& BuildResult(platform::GameObject& root, bool nextButton = true);
+    // A button named `name` with a label, placed at `position` (size `size`) from the
+    // parent's `anchor`, in the result screens' look.
+    static platform::GameObject& Button(platform::GameObject& parent, std::string name, std::string text,
+                                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour);
 };
 
 }  // namespace gamecore
