@@ -12,6 +12,7 @@
 #include "game/ui/upgrade_param_button.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
+#include "core/ui/utils/template_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -26,55 +27,19 @@ namespace {
 using platform::GameObject;
 using platform::ui::RectTransform;
 
-// Placement in the parent: a point anchor (min = max) with a size, or a stretch.
-struct Place {
-    glm::vec2 AnchorMin{0.5f, 0.5f};
-    glm::vec2 AnchorMax{0.5f, 0.5f};
-    glm::vec2 Position{0.0f, 0.0f};
-    glm::vec2 Size{100.0f, 100.0f};
-};
+using core::ui::build::At;
+using core::ui::build::Child;
+using core::ui::build::Label;
+using core::ui::build::Layout;
+using core::ui::build::Picture;
+using core::ui::build::Place;
+using core::ui::build::Stretch;
 
-Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor, anchor, position, size}; }
-Place Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
-
-RectTransform& Layout(GameObject& object, const Place& place) {
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchors(place.AnchorMin, place.AnchorMax);
-    rect->SetAnchoredPosition(place.Position);
-    rect->SetSizeDelta(place.Size);
-    return *rect;
-}
-
-GameObject& Child(GameObject& parent, std::string name, const Place& place) {
-    GameObject& child = parent.GetEngine().CreateGameObject(std::move(name), &parent.GetTransform());
-    Layout(child, place);
-    return child;
-}
-
-platform::ui::Text& Label(GameObject& parent, std::string name, std::string text, const Place& place, int fontSize) {
-    auto& label = Child(parent, std::move(name), place).AddComponent<platform::ui::Text>(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(platform::ui::TextAlignment::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-GameObject& Picture(GameObject& parent, std::string name, const Place& place, glm::vec4 color,
-                    std::string sprite = {}) {
-    GameObject& object = Child(parent, std::move(name), place);
-    auto& image = object.AddComponent<platform::ui::Image>(std::move(sprite));
-    image.SetColor(color);
-    return object;
-}
-
-// A button with a centred label; the click goes to `onClick`.
-GameObject& ButtonWithLabel(GameObject& parent, std::string name, std::string text, const Place& place,
+// The shared button with this file's label size.
+GameObject& LabelledButton(GameObject& parent, std::string name, std::string text, const Place& place,
                             glm::vec4 color, std::function<void()> onClick, int fontSize = 44) {
-    GameObject& object = Picture(parent, std::move(name), place, color);
-    object.AddComponent<platform::ui::Button>().OnClick += std::move(onClick);
-    Label(object, "Label", std::move(text), Stretch(), fontSize);
-    return object;
+    return core::ui::build::ButtonWithLabel(parent, std::move(name), std::move(text), place, color,
+                                            std::move(onClick), fontSize);
 }
 
 // Clicks reach the component while it exists (the button dies with it anyway).
@@ -152,10 +117,10 @@ void BuildHud(GameObject& root) {
     panel.m_layerOrder = LevelPanelTemplates::HudOrder;
     panel.m_partScaleCurve = PopInCurve();
 
-    GameObject& play = ButtonWithLabel(root, "PlayButton", "TAP TO PLAY", At({0.5f, 0.2f}, {0.0f, 0.0f}, {640.0f, 200.0f}),
+    GameObject& play = LabelledButton(root, "PlayButton", "TAP TO PLAY", At({0.5f, 0.2f}, {0.0f, 0.0f}, {640.0f, 200.0f}),
                                        kButtonGreen, Call(panel, &HudPanel::OnPlayButtonClick), 64);
     panel.m_playButtonRoot = play.GetHandle();
-    ButtonWithLabel(root, "SettingsButton", "II", At({1.0f, 1.0f}, {-90.0f, -110.0f}, {120.0f, 120.0f}), kButtonGrey,
+    LabelledButton(root, "SettingsButton", "II", At({1.0f, 1.0f}, {-90.0f, -110.0f}, {120.0f, 120.0f}), kButtonGrey,
                     Call(panel, &HudPanel::OnSettingsButtonClick), 56);
 
     GameObject& hint = Child(root, "TapToPlay", At({0.5f, 0.3f}, {0.0f, 0.0f}, {800.0f, 140.0f}));
@@ -201,9 +166,9 @@ void BuildUpgradeParams(GameObject& root) {
     panel.m_layerOrder = LevelPanelTemplates::UpgradeParamsOrder;
     panel.m_coinsAnchoredPosition = {0.0f, -120.0f};
 
-    ButtonWithLabel(root, "SettingsButton", "II", At({1.0f, 1.0f}, {-90.0f, -110.0f}, {120.0f, 120.0f}), kButtonGrey,
+    LabelledButton(root, "SettingsButton", "II", At({1.0f, 1.0f}, {-90.0f, -110.0f}, {120.0f, 120.0f}), kButtonGrey,
                     Call(panel, &UpgradeParamsPanel::OnSettingsButtonClick), 56);
-    ButtonWithLabel(root, "CloseButton", "PLAY", At({0.5f, 0.4f}, {0.0f, 0.0f}, {640.0f, 200.0f}), kButtonGreen,
+    LabelledButton(root, "CloseButton", "PLAY", At({0.5f, 0.4f}, {0.0f, 0.0f}, {640.0f, 200.0f}), kButtonGreen,
                     Call(panel, &UpgradeParamsPanel::OnCloseButtonClick), 64);
 
     GameObject& row = Child(root, "Upgrades", At({0.5f, 0.0f}, {0.0f, 260.0f}, {1020.0f, 420.0f}));
@@ -220,11 +185,11 @@ void BuildUpgradeParams(GameObject& root) {
             &Label(card, "LevelLabel", "Level 1", At({0.5f, 1.0f}, {0.0f, -130.0f}, {300.0f, 70.0f}), 40));
 
         const Place buyPlace = At({0.5f, 0.0f}, {0.0f, 90.0f}, {280.0f, 130.0f});
-        GameObject& coins = ButtonWithLabel(card, "BuyForCoins", "", buyPlace, kButtonOrange,
+        GameObject& coins = LabelledButton(card, "BuyForCoins", "", buyPlace, kButtonOrange,
                                             Call(button, &UpgradeParamButton::OnBuyForCoinsClick), 48);
         button.m_currencyLabel = platform::Ref<platform::ui::Text>(coins.GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::ui::Text>());
         button.m_buyForCurrencyRoot = coins.GetHandle();
-        GameObject& video = ButtonWithLabel(card, "BuyForAds", "FREE", buyPlace, kButtonGreen,
+        GameObject& video = LabelledButton(card, "BuyForAds", "FREE", buyPlace, kButtonGreen,
                                             Call(button, &UpgradeParamButton::OnBuyForAdsClick), 48);
         Picture(video, "VideoIcon", At({0.0f, 0.5f}, {40.0f, 0.0f}, {60.0f, 60.0f}), {1.0f, 1.0f, 1.0f, 1.0f}, "video_icon")
             .GetComponent<platform::ui::Image>()
@@ -248,9 +213,9 @@ void BuildPencilCase(GameObject& root) {
     GameObject& card = Picture(root, "Card", At({0.5f, 0.55f}, {0.0f, 0.0f}, {900.0f, 900.0f}), kCard);
     Label(card, "Title", "MORE PENCILS!", At({0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 120.0f}), 72);
     Picture(card, "PencilCase", At({0.5f, 0.55f}, {0.0f, 0.0f}, {420.0f, 300.0f}), {1.0f, 1.0f, 1.0f, 1.0f}, "pencil_case");
-    ButtonWithLabel(card, "VideoButton", "GET PENCILS", At({0.5f, 0.0f}, {0.0f, 140.0f}, {640.0f, 170.0f}), kButtonGreen,
+    LabelledButton(card, "VideoButton", "GET PENCILS", At({0.5f, 0.0f}, {0.0f, 140.0f}, {640.0f, 170.0f}), kButtonGreen,
                     Call(panel, &PencilCasePanel::OnVideoButtonClick), 56);
-    GameObject& noThanks = ButtonWithLabel(root, "NoThanksButton", "No, thanks", At({0.5f, 0.15f}, {0.0f, 0.0f}, {420.0f, 110.0f}),
+    GameObject& noThanks = LabelledButton(root, "NoThanksButton", "No, thanks", At({0.5f, 0.15f}, {0.0f, 0.0f}, {420.0f, 110.0f}),
                                            {0.0f, 0.0f, 0.0f, 0.0f}, Call(panel, &PencilCasePanel::OnNoThanksButtonClick), 44);
     panel.m_noThanksTransform = noThanks.GetHandle();
 }
@@ -268,7 +233,7 @@ void BuildSettings(GameObject& root) {
     UiSwitch& vibro = Switch(card, "VibroToggle", "Vibration", At({0.5f, 0.45f}, {0.0f, 0.0f}, {800.0f, 120.0f}));
     vibro.OnValueChanged += CallWith(panel, &SettingsPanel::OnVibroToggleChanged);
     panel.m_vibroToggle = platform::Ref<UiSwitch>(&vibro);
-    ButtonWithLabel(card, "CloseButton", "CLOSE", At({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 150.0f}), kButtonGreen,
+    LabelledButton(card, "CloseButton", "CLOSE", At({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 150.0f}), kButtonGreen,
                     Call(panel, &SettingsPanel::OnCloseButtonClick), 56);
     GameObject& gdpr = Child(root, "GdprSettings", Stretch());
     gdpr.AddComponent<platform::ui::Image>().SetColor(kCard);

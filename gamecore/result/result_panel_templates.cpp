@@ -9,6 +9,7 @@
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_widgets.h"
 #include "gamecore/ui/menu_panel.h"
+#include "core/ui/utils/template_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -23,52 +24,19 @@ namespace {
 using platform::GameObject;
 using platform::ui::RectTransform;
 
-struct Place {
-    glm::vec2 AnchorMin{0.5f, 0.5f};
-    glm::vec2 AnchorMax{0.5f, 0.5f};
-    glm::vec2 Position{0.0f, 0.0f};
-    glm::vec2 Size{100.0f, 100.0f};
-};
+using core::ui::build::At;
+using core::ui::build::Child;
+using core::ui::build::Label;
+using core::ui::build::Layout;
+using core::ui::build::Picture;
+using core::ui::build::Place;
+using core::ui::build::Stretch;
 
-Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor, anchor, position, size}; }
-Place Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
-
-RectTransform& Layout(GameObject& object, const Place& place) {
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchors(place.AnchorMin, place.AnchorMax);
-    rect->SetAnchoredPosition(place.Position);
-    rect->SetSizeDelta(place.Size);
-    return *rect;
-}
-
-GameObject& Child(GameObject& parent, std::string name, const Place& place) {
-    GameObject& child = parent.GetEngine().CreateGameObject(std::move(name), &parent.GetTransform());
-    Layout(child, place);
-    return child;
-}
-
-platform::ui::Text& Label(GameObject& parent, std::string name, std::string text, const Place& place, int fontSize) {
-    auto& label = Child(parent, std::move(name), place).AddComponent<platform::ui::Text>(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(platform::ui::TextAlignment::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-GameObject& Picture(GameObject& parent, std::string name, const Place& place, glm::vec4 color) {
-    GameObject& object = Child(parent, std::move(name), place);
-    object.AddComponent<platform::ui::Image>().SetColor(color);
-    return object;
-}
-
-GameObject& ButtonWithLabel(GameObject& parent, std::string name, std::string text, const Place& place,
+// The shared button with this file's label size.
+GameObject& LabelledButton(GameObject& parent, std::string name, std::string text, const Place& place,
                             glm::vec4 color, std::function<void()> onClick, int fontSize = 52) {
-    GameObject& object = Picture(parent, std::move(name), place, color);
-    auto& button = object.AddComponent<platform::ui::Button>();
-    if (onClick) button.OnClick += std::move(onClick);
-    Label(object, "Label", std::move(text), Stretch(), fontSize);
-    return object;
+    return core::ui::build::ButtonWithLabel(parent, std::move(name), std::move(text), place, color,
+                                            std::move(onClick), fontSize);
 }
 
 template <class T>
@@ -116,7 +84,7 @@ ResultPanel& BuildResultPanel(GameObject& root, bool nextButton) {
     if (!nextButton) return panel;
     GameObject& nextObject = Child(root, "Next", At({0.5f, 0.2f}, {0.0f, 0.0f}, {560.0f, 180.0f}));
     auto& next = nextObject.AddComponent<ResultNextButtonWidget>();
-    GameObject& button = ButtonWithLabel(nextObject, "NextButton", "NEXT", Stretch(), kGreen, nullptr, 64);
+    GameObject& button = LabelledButton(nextObject, "NextButton", "NEXT", Stretch(), kGreen, nullptr, 64);
     auto& buttonWidget = button.AddComponent<core::ButtonWidget>();
     buttonWidget.m_button = platform::Ref<platform::ui::Button>(button.GetComponent<platform::ui::Button>());
     next.m_nextButton = platform::Ref<core::ButtonWidget>(&buttonWidget);
@@ -144,14 +112,14 @@ void BuildDefeat(GameObject& root, const char* title, const char* buttonName, co
     panel.m_timerWidget = platform::Ref<TimerWidget>(&timer);
 
     const std::string name = buttonName;
-    GameObject& normal = ButtonWithLabel(root, name, buttonText, At({0.5f, 0.32f}, {0.0f, 0.0f}, {640.0f, 180.0f}),
+    GameObject& normal = LabelledButton(root, name, buttonText, At({0.5f, 0.32f}, {0.0f, 0.0f}, {640.0f, 180.0f}),
                                          kGreen, Call<LosePanel>(panel, &LosePanel::OnRestartLevel), 60);
-    GameObject& small = ButtonWithLabel(root, name + "Small", buttonText,
+    GameObject& small = LabelledButton(root, name + "Small", buttonText,
                                         At({0.5f, 0.32f}, {0.0f, 0.0f}, {420.0f, 130.0f}), kGreen,
                                         Call<LosePanel>(panel, &LosePanel::OnRestartLevel), 44);
     panel.m_reviveButtonDefault = normal.GetHandle();
     panel.m_reviveButtonSmall = small.GetHandle();
-    ButtonWithLabel(root, "SkipButton", "NO, THANKS", At({0.5f, 0.16f}, {0.0f, 0.0f}, {420.0f, 110.0f}), kGrey,
+    LabelledButton(root, "SkipButton", "NO, THANKS", At({0.5f, 0.16f}, {0.0f, 0.0f}, {420.0f, 110.0f}), kGrey,
                     Call<LosePanel>(panel, &LosePanel::OnReturnToMenu), 44);
 }
 
@@ -159,7 +127,7 @@ void BuildMenu(GameObject& root) {
     PanelRoot(root, {0.0f, 0.0f, 0.0f, 0.0f});
     auto& panel = root.AddComponent<MenuPanel>();
     panel.m_layerOrder = ResultPanelTemplates::MenuOrder;
-    ButtonWithLabel(root, "StartButton", "PLAY", At({0.5f, 0.2f}, {0.0f, 0.0f}, {640.0f, 200.0f}), kGreen,
+    LabelledButton(root, "StartButton", "PLAY", At({0.5f, 0.2f}, {0.0f, 0.0f}, {640.0f, 200.0f}), kGreen,
                     Call(panel, &MenuPanel::OnStartGame), 64);
 }
 
@@ -186,7 +154,7 @@ ResultPanel& ResultPanelTemplates::BuildResult(GameObject& root, bool nextButton
 
 GameObject& ResultPanelTemplates::Button(GameObject& parent, std::string name, std::string text, glm::vec2 anchor,
                                          glm::vec2 position, glm::vec2 size, glm::vec4 colour) {
-    return ButtonWithLabel(parent, std::move(name), std::move(text), At(anchor, position, size), colour, nullptr);
+    return LabelledButton(parent, std::move(name), std::move(text), At(anchor, position, size), colour, nullptr);
 }
 
 }  // namespace gamecore
