@@ -119,6 +119,7 @@ void BuildCoins(GameObject& root) {
     rootRect.SetSizeDelta({0.0f, 0.0f});
     auto& panel = root.AddComponent<CoinsPanel>();
     panel.m_layerOrder = StockPanelTemplates::CoinsOrder;
+    panel.m_defaultFormat = "0";  // the game's coins are whole: no cents on the counter
 
     GameObject& content = Child(root, "Content");
     panel.m_contentRectTransform = &Place(content, {0.5f, 1.0f}, {0.0f, -120.0f}, {360.0f, 100.0f});
