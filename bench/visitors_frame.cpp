@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/progress/game_data.h"
+#include "meta/gallery/slots/picture_item.h"
 #include "meta/gallery/visitors/visitor.h"
 #include "meta/gallery/visitors/visitor_point.h"
 #include "meta/gallery/visitors/visitor_reactions.h"
@@ -16,13 +17,6 @@
 namespace {
 
 using namespace meta::gallery;
-
-class Picture : public platform::Component, public IVisitorPicture {
-public:
-    int Id = 0;
-    int VisitorPictureId() const override { return Id; }
-    glm::vec3 VisitorPicturePosition() const override { return GetTransform().Position(); }
-};
 
 struct Scene : IVisitorsScene {
     VisitorReactionsController* Reactions = nullptr;
@@ -41,14 +35,13 @@ void BM_VisitorsFrame(benchmark::State& state) {
     platform::GameObject& room = engine.CreateGameObject("Room", &gallery.GetTransform());
     // Pictures on the outer walls of a U: three on the left arm, three on the right.
     std::vector<VisitorPointPlacement> placements;
-    std::vector<Picture*> pictures;
+    std::vector<meta::PictureItem*> pictures;
     for (int i = 0; i < 6; ++i) {
         platform::GameObject& object = engine.CreateGameObject("Picture", &room.GetTransform());
         const bool left = i < 3;
         const float z = 2.0f + 5.0f * static_cast<float>(i % 3);
         object.GetTransform().SetLocalPosition({left ? -0.5f : 12.5f, 1.5f, z});
-        auto& picture = object.AddComponent<Picture>();
-        picture.Id = i;
+        auto& picture = object.AddComponent<meta::PictureItem>(meta::PictureItemDesc{"frame", i, {}});
         pictures.push_back(&picture);
         VisitorPointPlacement placement{&picture, {}};
         for (int j = 0; j < 3; ++j) placement.Points.push_back({left ? 1.0f : 11.0f, 0.0f, z - 1.0f + j});

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "meta/gallery/slots/picture_item.h"
 #include "meta/gallery/visitors/visitor_point.h"
 #include "meta/gallery/visitors/visitor_reactions.h"
 #include "meta/gallery/visitors/visitors_controller.h"
@@ -75,13 +76,13 @@ void Visitor::SetPoint(VisitorPoint* point) {
     Run(Walk());
 }
 
-void Visitor::PictureUnlocked(const IVisitorPicture& picture) { Run(Reveal(picture.VisitorPictureId())); }
+void Visitor::PictureUnlocked(const PictureItem& picture) { Run(Reveal(picture.PictureId())); }
 
 // The rotation that looks at the point's picture, level (the height difference dropped).
 static bool LookAtPicture(const platform::Transform& from, const VisitorPoint* point, glm::quat& rotation) {
-    const IVisitorPicture* picture = point ? point->Picture() : nullptr;
+    const PictureItem* picture = point ? point->Picture() : nullptr;
     if (!picture) return false;
-    glm::vec3 to = picture->VisitorPicturePosition() - from.Position();
+    glm::vec3 to = picture->GetTransform().Position() - from.Position();
     to.y = 0.0f;
     if (glm::length(to) < 1e-5f) return false;
     rotation = glm::angleAxis(std::atan2(to.x, to.z), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -196,14 +197,14 @@ platform::Routine Visitor::Reveal(int pictureId) {
     platform::Log::Debug("PictureUnlockedState anim finished " + Name());
 
     VisitorPoint* point = CurrentPoint();
-    const IVisitorPicture* facing = point ? point->Picture() : nullptr;
+    const PictureItem* facing = point ? point->Picture() : nullptr;
     VisitorPoint* next = nullptr;
-    if (!facing || facing->VisitorPictureId() != pictureId) {
+    if (!facing || facing->PictureId() != pictureId) {
         platform::Log::Debug("PictureUnlockedState my point is bad, request new" + Name());
         if (VisitorsController* controller = Controller()) next = controller->NextPoint(point, pictureId);
         if (next) {
-            const IVisitorPicture* nextPicture = next->Picture();
-            const bool matching = nextPicture && nextPicture->VisitorPictureId() == pictureId;
+            const PictureItem* nextPicture = next->Picture();
+            const bool matching = nextPicture && nextPicture->PictureId() == pictureId;
             platform::Log::Debug("new point is " + next->Name() + ", picture matching is " + (matching ? "True" : "False"));
             SetPoint(next);
             co_return;
@@ -211,7 +212,7 @@ platform::Routine Visitor::Reveal(int pictureId) {
         // Nowhere free: carry on with the point it has.
     }
     if (!point) co_return;
-    const bool good = facing && facing->VisitorPictureId() == pictureId;
+    const bool good = facing && facing->PictureId() == pictureId;
     if (point->State == VisitorPointState::HasVisitor) {
         if (good)
             platform::Log::Debug("PictureUnlockedState my point is good, stay in idle" + Name());

@@ -19,11 +19,14 @@ class NavAgent;
 }
 }  // namespace platform
 
+namespace meta {
+class PictureItem;
+}
+
 namespace meta::gallery {
 
 class VisitorPoint;
 class VisitorsController;
-class IVisitorPicture;
 
 struct VisitorDesc {
     game::MinMaxFloat IdleTimeBeforeBubble;
@@ -55,7 +58,7 @@ public:
     void Init(VisitorsController& controller);
     void DeInit() {}
     void SetPoint(VisitorPoint* point);
-    void PictureUnlocked(const IVisitorPicture& picture);
+    void PictureUnlocked(const PictureItem& picture);
 
     VisitorPoint* CurrentPoint() const;
     bool IsWalking() const { return m_walking; }

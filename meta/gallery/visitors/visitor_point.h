@@ -3,10 +3,12 @@
 
 #include <string>
 
-#include <glm/glm.hpp>
-
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+
+namespace meta {
+class PictureItem;
+}
 
 namespace meta::gallery {
 
@@ -15,28 +17,18 @@ enum class VisitorPointState { Empty = 0, Reserved = 1, HasVisitor = 2, PrepareT
 // Free points: nobody walks to them or stands at them.
 bool CanBeReserved(VisitorPointState state);
 
-// What the visitors need of a picture slot: its id in the colouring sequence and where
-// it hangs. The gallery's picture slot implements it.
-class IVisitorPicture {
-public:
-    virtual ~IVisitorPicture() = default;
-    virtual int VisitorPictureId() const = 0;
-    virtual glm::vec3 VisitorPicturePosition() const = 0;
-};
-
 class VisitorPoint : public platform::Component {
 public:
-    // The picture component (an IVisitorPicture) this point faces.
-    void SetPicture(platform::Component* picture) { m_picture = platform::Ref<platform::Component>(picture); }
-    // Null when unset, gone, or not a picture.
-    IVisitorPicture* Picture() const;
-    platform::Component* PictureComponent() const { return m_picture.Get(); }
+    // The picture slot this point faces.
+    void SetPicture(PictureItem* picture);
+    // Null when unset or gone.
+    PictureItem* Picture() const;
     const std::string& Name() const;
 
     VisitorPointState State = VisitorPointState::Empty;
 
 private:
-    platform::Ref<platform::Component> m_picture;
+    platform::Ref<PictureItem> m_picture;
 };
 
 }  // namespace meta::gallery

@@ -20,6 +20,10 @@ struct AnimatorController;
 }
 }  // namespace platform
 
+namespace meta {
+class PictureItem;
+}
+
 namespace meta::gallery {
 
 class VisitorReactionsController;
@@ -50,7 +54,7 @@ private:
 };
 
 struct VisitorPointPlacement {
-    platform::Component* Picture = nullptr;  // the picture slot (an IVisitorPicture)
+    PictureItem* Picture = nullptr;          // the picture slot the spots face
     std::vector<glm::vec3> Points;           // standing spots, local to the room
 };
 

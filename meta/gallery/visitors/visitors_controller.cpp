@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/progress/game_data_model.h"
+#include "meta/gallery/slots/picture_item.h"
 #include "meta/gallery/visitors/visitor.h"
 #include "meta/gallery/visitors/visitor_point.h"
 #include "platform/di/container.h"
@@ -16,15 +17,11 @@ void VisitorsController::Construct(platform::di::Container& container) {
         m_gameData = [model]() -> const game::GameData* { return &model->Data(); };
 }
 
-const IVisitorPicture* VisitorsController::PictureOf(const PicturePoints& entry) {
-    return dynamic_cast<const IVisitorPicture*>(entry.Picture.Get());
-}
-
 void VisitorsController::BuildPointMap() {
     m_picturePoints.clear();
     for (VisitorPoint* point : GetGameObject().GetComponentsInChildren<VisitorPoint>(false)) {
-        platform::Component* picture = point->PictureComponent();
-        if (!point->Picture()) {
+        PictureItem* picture = point->Picture();
+        if (!picture) {
             platform::Log::Error("visitor point " + point->Name() + " has no picture, it is skipped");
             continue;
         }
@@ -63,7 +60,7 @@ void VisitorsController::DeInitialize() {
     m_sceneController = nullptr;
 }
 
-void VisitorsController::PictureUnlocked(const IVisitorPicture& picture) {
+void VisitorsController::PictureUnlocked(const PictureItem& picture) {
     for (auto& visitor : m_visitors)
         if (visitor) visitor->PictureUnlocked(picture);
 }
@@ -79,10 +76,10 @@ std::vector<Visitor*> VisitorsController::Visitors() const {
     return out;
 }
 
-std::vector<VisitorPoint*> VisitorsController::PointsOf(const IVisitorPicture& picture) const {
+std::vector<VisitorPoint*> VisitorsController::PointsOf(const PictureItem& picture) const {
     std::vector<VisitorPoint*> out;
     for (const PicturePoints& entry : m_picturePoints) {
-        if (PictureOf(entry) != &picture) continue;
+        if (entry.Picture.Get() != &picture) continue;
         for (const auto& point : entry.Points)
             if (point) out.push_back(point.Get());
     }
@@ -103,7 +100,7 @@ bool VisitorsController::IsPicturePreferred(int pictureId, int currentPictureId,
 void VisitorsController::RecalculateMaxVisitorsCount() {
     int revealed = 0;
     for (const PicturePoints& entry : m_picturePoints)
-        if (const IVisitorPicture* picture = PictureOf(entry); picture && IsPictureUnlocked(picture->VisitorPictureId()))
+        if (const PictureItem* picture = entry.Picture.Get(); picture && IsPictureUnlocked(picture->PictureId()))
             ++revealed;
     m_maxVisitorsCount = revealed > 0 ? m_desc.DefaultVisitorsCount + revealed - 1 : m_desc.DefaultVisitorsCount;
 }
@@ -129,19 +126,19 @@ void VisitorsController::CreateVisitors() {
     }
 }
 
-VisitorPoint* VisitorsController::GetNextPoint(VisitorPoint* currentPoint, const IVisitorPicture* preferredPicture) {
-    return NextPoint(currentPoint, preferredPicture ? preferredPicture->VisitorPictureId() : -1);
+VisitorPoint* VisitorsController::GetNextPoint(VisitorPoint* currentPoint, const PictureItem* preferredPicture) {
+    return NextPoint(currentPoint, preferredPicture ? preferredPicture->PictureId() : -1);
 }
 
 VisitorPoint* VisitorsController::NextPoint(VisitorPoint* currentPoint, int preferredId) {
-    const IVisitorPicture* current = currentPoint ? currentPoint->Picture() : nullptr;
-    const int currentPictureId = current ? current->VisitorPictureId() : -1;
+    const PictureItem* current = currentPoint ? currentPoint->Picture() : nullptr;
+    const int currentPictureId = current ? current->PictureId() : -1;
     std::vector<VisitorPoint*> preferred;
     std::vector<VisitorPoint*> other;
     for (const PicturePoints& entry : m_picturePoints) {
-        const IVisitorPicture* picture = PictureOf(entry);
+        const PictureItem* picture = entry.Picture.Get();
         if (!picture) continue;
-        const bool isPreferred = IsPicturePreferred(picture->VisitorPictureId(), currentPictureId, preferredId);
+        const bool isPreferred = IsPicturePreferred(picture->PictureId(), currentPictureId, preferredId);
         for (const auto& ref : entry.Points) {
             VisitorPoint* point = ref.Get();
             if (!point || point == currentPoint || !CanBeReserved(point->State)) continue;

@@ -15,9 +15,12 @@ namespace game {
 struct GameData;
 }
 
+namespace meta {
+class PictureItem;
+}
+
 namespace meta::gallery {
 
-class IVisitorPicture;
 class Visitor;
 class VisitorPoint;
 class VisitorReactionsController;
@@ -47,12 +50,12 @@ public:
 
     void Initialize(IVisitorsScene& scene);
     void DeInitialize();
-    void PictureUnlocked(const IVisitorPicture& picture);
+    void PictureUnlocked(const PictureItem& picture);
 
     // A free point other than the current one: of the preferred picture when given, else of
     // a revealed picture other than the current one; of any picture when none of those is
     // free; null (logged) when no point is free.
-    VisitorPoint* GetNextPoint(VisitorPoint* currentPoint, const IVisitorPicture* preferredPicture);
+    VisitorPoint* GetNextPoint(VisitorPoint* currentPoint, const PictureItem* preferredPicture);
     // The same with the preferred picture given by its id (-1: none).
     VisitorPoint* NextPoint(VisitorPoint* currentPoint, int preferredPictureId);
     bool IsPictureUnlocked(int pictureId) const;
@@ -64,15 +67,14 @@ public:
     int MaxVisitorsCount() const { return m_maxVisitorsCount; }
     std::vector<Visitor*> Visitors() const;
     // The points of each picture in the order met (built by the first Initialize).
-    std::vector<VisitorPoint*> PointsOf(const IVisitorPicture& picture) const;
+    std::vector<VisitorPoint*> PointsOf(const PictureItem& picture) const;
 
 private:
     struct PicturePoints {
-        platform::Ref<platform::Component> Picture;
+        platform::Ref<PictureItem> Picture;
         std::vector<platform::Ref<VisitorPoint>> Points;
     };
     void BuildPointMap();
-    static const IVisitorPicture* PictureOf(const PicturePoints& entry);
 
     VisitorsControllerDesc m_desc;
     std::function<const game::GameData*()> m_gameData;

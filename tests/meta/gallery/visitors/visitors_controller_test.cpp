@@ -67,7 +67,7 @@ TEST_F(VisitorsControllerTest, ANewVisitorStandsAtItsPointFacingItsPictureAndIdl
         EXPECT_EQ(point->State, State::HasVisitor);
         const glm::vec3 at = visitor->GetTransform().Position();
         EXPECT_NEAR(glm::distance(at, point->GetTransform().Position()), 0.0f, 1e-4f);
-        glm::vec3 toPicture = point->Picture()->VisitorPicturePosition() - at;
+        glm::vec3 toPicture = point->Picture()->GetTransform().Position() - at;
         toPicture.y = 0;
         EXPECT_GT(glm::dot(visitor->GetTransform().Forward(), glm::normalize(toPicture)), 0.999f);
         EXPECT_FALSE(visitor->IsWalking());

@@ -28,8 +28,7 @@ VisitorsController& VisitorsFixture::Build(int pictures, int pointsPerPicture, i
     for (int i = 0; i < pictures; ++i) {
         platform::GameObject& object = m_engine.CreateGameObject("Picture" + std::to_string(i), &m_room->GetTransform());
         object.GetTransform().SetLocalPosition({4.0f * i, 1.5f, 10.0f});
-        auto& picture = object.AddComponent<FakePicture>();
-        picture.Id = i;
+        auto& picture = object.AddComponent<PictureItem>(PictureItemDesc{"frame", i, {}});
         m_pictures.push_back(&picture);
         VisitorPointPlacement placement{&picture, {}};
         for (int j = 0; j < pointsPerPicture; ++j) placement.Points.push_back({4.0f * i + j, 0.0f, 8.0f});
@@ -72,8 +71,8 @@ void VisitorsFixture::ClearPoints() {
 }
 
 int VisitorsFixture::PictureOf(const VisitorPoint* point) const {
-    const IVisitorPicture* picture = point ? point->Picture() : nullptr;
-    return picture ? picture->VisitorPictureId() : -1;
+    const PictureItem* picture = point ? point->Picture() : nullptr;
+    return picture ? picture->PictureId() : -1;
 }
 
 }  // namespace meta::gallery::test

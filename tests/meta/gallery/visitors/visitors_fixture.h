@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/game_data.h"
+#include "meta/gallery/slots/picture_item.h"
 #include "meta/gallery/visitors/visitor.h"
 #include "meta/gallery/visitors/visitor_point.h"
 #include "meta/gallery/visitors/visitor_reactions.h"
@@ -15,13 +16,6 @@
 #include "platform/engine/engine.h"
 
 namespace meta::gallery::test {
-
-class FakePicture : public platform::Component, public IVisitorPicture {
-public:
-    int Id = 0;
-    int VisitorPictureId() const override { return Id; }
-    glm::vec3 VisitorPicturePosition() const override { return GetTransform().Position(); }
-};
 
 struct FakeScene : IVisitorsScene {
     VisitorReactionsController* Reactions = nullptr;
@@ -56,7 +50,7 @@ protected:
     platform::GameObject* m_room = nullptr;
     platform::GameObject* m_controllerObject = nullptr;
     VisitorsController* m_controller = nullptr;
-    std::vector<FakePicture*> m_pictures;
+    std::vector<PictureItem*> m_pictures;
 };
 
 }  // namespace meta::gallery::test
