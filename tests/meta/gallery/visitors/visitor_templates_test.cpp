@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "game/progress/game_data.h"
@@ -92,6 +95,36 @@ TEST(VisitorTemplates, ARoomsCrowdOfTheGamesTemplatesKeepsGoingWithoutComplaint)
     engine.Step(1.0f / 60.0f);
     EXPECT_TRUE(gallery.GetComponentsInChildren<Visitor>(true).empty());
     EXPECT_TRUE(gallery.GetComponentsInChildren<VisitorReactionView>(true).empty());
+}
+
+TEST(VisitorTemplates, ABoxRoomGetsPointsForItsLargestCrowdWithOneToSpare) {
+    for (int count : {1, 2, 3, 5}) {
+        platform::Engine engine;
+        RegisterVisitorTemplates(engine);
+        platform::GameObject& room = engine.CreateGameObject("Room");
+        room.GetTransform().SetPosition({30, 0, 0});
+        std::vector<PictureItem*> pictures;
+        for (int i = 0; i < count; ++i) {
+            platform::GameObject& object = engine.CreateGameObject("Picture", &room.GetTransform());
+            object.GetTransform().SetLocalPosition({-4.0f + 8.0f * i / std::max(count - 1, 1), 2.5f, 3.92f});
+            pictures.push_back(&object.AddComponent<PictureItem>(PictureItemDesc{"frame", i, {}}));
+        }
+        VisitorsController& controller = BuildRoomVisitors(room, {12, 5, 8}, pictures);
+        game::GameData data;
+        data.Progress = game::GameData::ColoringProgress{count, {}};  // all revealed: the largest crowd
+        controller.SetGameData([&data] { return &data; });
+        Scene scene;
+        platform::ScopedLogCapture log;
+        controller.Initialize(scene);
+        EXPECT_EQ(controller.Visitors().size(), static_cast<size_t>(3 + count - 1)) << count;
+        for (int i = 0; i < 600; ++i) engine.Step(1.0f / 30.0f);
+        EXPECT_EQ(log.Sink().Count(platform::LogLevel::Warning), 0u) << count;
+        for (Visitor* v : controller.Visitors()) {
+            const glm::vec3 at = room.GetTransform().InverseTransformPoint(v->GetTransform().Position());
+            EXPECT_LT(std::abs(at.x), 6.0f) << count;
+            EXPECT_LT(std::abs(at.z), 4.0f) << count;
+        }
+    }
 }
 
 }  // namespace
