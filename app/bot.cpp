@@ -55,10 +55,12 @@ constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // the result panel too, once its no-thanks shows), take the level's coins, buy the
 // upgrades the coins pay for (pencils first), watch one video a level for an upgrade,
 // leave the upgrades, play; after a level: next on the result panel, a free restart, else
-// skip the revive offer, and replay a lost level (no video, so runs stay the same).
-constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins", "BuyForAds",
-                                    "CloseButton",    "PlayButton",     "NextButton",  "RestartButton",
-                                    "SkipButton",     "ReplayButton"};
+// skip the revive offer, and replay a lost level (no video, so runs stay the same). An ad
+// the ads network's stand-in shows in the UI is closed first, by its button.
+constexpr const char* kCloseAdButton = "CloseAdButton";
+constexpr const char* kButtons[] = {kCloseAdButton, "NoThanksButton", "ContinueButton", "BuyForCoins",
+                                    "BuyForAds",    "CloseButton",    "PlayButton",     "NextButton",
+                                    "RestartButton", "SkipButton",    "ReplayButton"};
 // The result screens' buttons: the level's line lists them as tapped.
 constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",
                                                "RestartButton",  "SkipButton",     "ReplayButton"};
@@ -165,7 +167,10 @@ void Bot::Think() {
     WatchVideos();
     WatchLevel();
     WatchCoins();
-    if (!m_videoShowing && TapButton()) {
+    // While a video plays only its own close button is pressed (a simulated video has none).
+    const bool adOnScreen =
+        m_videoShowing && FindActive(m_engine, [](platform::GameObject& go) { return go.Name() == kCloseAdButton; });
+    if ((!m_videoShowing || adOnScreen) && TapButton()) {
         ReleaseColoring();
         return;
     }
@@ -283,6 +288,7 @@ bool Bot::TapButton() {
             return button && button->IsInteractable();
         });
         if (!object) continue;
+        if (m_videoShowing && std::string_view(name) != kCloseAdButton) continue;
         // A player reads the result screen before pressing on: its buttons are pressed
         // once they have been on screen for a moment, so the coins counter that comes
         // with them is in.

@@ -45,6 +45,9 @@ struct GameOptions {
     // Where the desktop stand-in of remote configuration reads its values (a JSON file of
     // key -> text, or an https address); empty: the setting in content, else none.
     std::string RemoteValuesSource;
+    // Which ads network serves the ads: "adapter" (the mediation adapter over its SDK's
+    // stand-in) or "simulator"; empty: the content setting, else the simulator.
+    std::string AdsNetwork;
 };
 
 class GameApp {

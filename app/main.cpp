@@ -2,7 +2,7 @@
 //   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]
 //   pencil-squad --headless --bot | --bot-idle [--levels L] [--data-dir DIR] [--seed S]
 //   pencil-squad [--window] [--data-dir DIR] [--max-frames N] [--seed S] [--debug-options]
-//                [--remote-values FILE|URL]
+//                [--remote-values FILE|URL] [--ads adapter|simulator]
 //                [--bot | --bot-idle] [--levels L] [--screenshot-at F --screenshot out.png]...
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
@@ -79,6 +79,9 @@ Arguments Parse(int argc, char** argv) {
             if (!args.Levels) args.Ok = false;
         } else if (arg == "--remote-values" && hasValue) {
             args.Options.RemoteValuesSource = argv[++i];
+        } else if (arg == "--ads" && hasValue) {
+            args.Options.AdsNetwork = argv[++i];
+            if (args.Options.AdsNetwork != "adapter" && args.Options.AdsNetwork != "simulator") args.Ok = false;
         } else if (arg == "--debug-options") {
             args.Options.DebugOptions = true;
         } else if (arg == "--bot") {
@@ -272,7 +275,7 @@ int main(int argc, char** argv) {
     if (!args.Ok) {
         platform::Log::Error(
             "usage: pencil-squad [--headless | --window] [--data-dir DIR] [--max-frames N] [--seed S] [--levels L] "
-            "[--debug-options] [--bot | --bot-idle] "
+            "[--debug-options] [--remote-values FILE|URL] [--ads adapter|simulator] [--bot | --bot-idle] "
             "[--screenshot-at F --screenshot out.png]... (screenshots step the game 1/60 s per drawn frame)");
         return 2;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/installers/project_context.h"
+#include "services/ads/ads_registration.h"
 #include "services/analytics/zantor_ads_installer.h"
 #include "services/remote/firebase_installer.h"
 #include "services/ua/ua_events_installer.h"
@@ -19,6 +20,7 @@ void RegisterServicesLayer(const core::LayerRegistry& layer, const ServicesLayer
     project.Installers().push_back(std::make_shared<ZantorAdsInstaller>(read));
     project.Installers().push_back(std::make_shared<UAEventsInstaller>());
     project.Installers().push_back(std::make_shared<FirebaseInstaller>(read, settings.RemoteValuesSource));
+    RegisterAds(project, read, settings.AdsNetwork);
 }
 
 }  // namespace services

@@ -12,6 +12,8 @@ namespace services {
 struct ServicesLayerSettings {
     // The remote values' source for the desktop stand-in; empty: the content setting.
     std::string RemoteValuesSource;
+    // Which ads network serves the ads ("adapter" or "simulator"); empty: the content setting.
+    std::string AdsNetwork;
 };
 
 void RegisterServicesLayer(const core::LayerRegistry& layer, const ServicesLayerSettings& settings = {});

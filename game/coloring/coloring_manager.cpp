@@ -11,6 +11,7 @@
 #include "game/coloring/coloring_controller.h"
 #include "game/coloring/coloring_part.h"
 #include "game/coloring/coloring_fx.h"
+#include "game/coloring/i_coloring_ad_placements.h"
 #include "game/configs/common_game_config.h"
 #include "game/player/player_controller.h"
 #include "game/progress/game_data_model.h"
@@ -37,6 +38,7 @@ void ColoringManager::Construct(platform::di::Container& container) {
     m_commonConfig = container.TryResolve<CommonGameConfig>();
     m_gameManagerData = container.TryResolve<gamecore::Main::DataModel>();
     m_audioManager = container.TryResolve<core::IAudioManager>();
+    m_adPlacements = container.TryResolve<coloring::IColoringAdPlacements>();
     if (auto* assets = container.TryResolve<coloring::PictureAssets>()) {
         // The container owns it; the templates only borrow it.
         m_assets = std::shared_ptr<coloring::PictureAssets>(assets, [](coloring::PictureAssets*) {});
@@ -101,6 +103,7 @@ void ColoringManager::Initialize(IColoringLevel& levelInfo, Mode mode) {
     if (!hadProgress) SaveProgress();
 
     if (CameraManager* rig = CameraManager::Instance()) rig->SetCameraFollow(CameraName, &Root().GetGameObject());
+    if (m_adPlacements) m_adPlacements->Init(m_camera.Get());
 }
 
 bool ColoringManager::ProgressFits(const GameData::ColoringProgress& progress) const {
@@ -174,6 +177,7 @@ void ColoringManager::LevelCompleted() {}
 void ColoringManager::DeInitialize() {
     if (!m_isInited) return;
     if (IColoringController* controller = m_controller.Get()) controller->DeInitialize();
+    if (m_adPlacements) m_adPlacements->DeInit();
     m_levelInfo = nullptr;
     m_isInited = false;
 }

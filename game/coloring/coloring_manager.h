@@ -48,6 +48,7 @@ class GameDataModel;
 namespace coloring {
 class ColoringConfig;
 class IColoringController;
+class IColoringAdPlacements;
 }  // namespace coloring
 
 // The values a level template sets on its manager.
@@ -149,6 +150,7 @@ private:
     int m_id = 0;
     bool m_isInited = false;
     platform::Ref<coloring::IColoringController> m_controller;
+    coloring::IColoringAdPlacements* m_adPlacements = nullptr;
     IColoringLevel* m_levelInfo = nullptr;
     std::optional<GameData::ColoringProgress> m_progress;
     Mode m_mode = Mode::Default;
