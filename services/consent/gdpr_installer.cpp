@@ -130,7 +130,7 @@ void GdprInstaller::RegisterPrivacySettingsButton(platform::TemplateRegistry& te
         for (platform::Transform* child : root.GetTransform().Children())
             if (child->GetGameObject().Name() == "Card") card = &child->GetGameObject();
         platform::GameObject& parent = card ? *card : root;
-        ButtonWithLabel(parent, "PrivacySettingsButton", "Privacy", At({0.5f, 0.25f}, {0.0f, 0.0f}, {480.0f, 110.0f}),
+        ButtonWithLabel(parent, "PrivacySettingsButton", "Privacy", At({0.5f, 0.0f}, {0.0f, 262.0f}, {440.0f, 88.0f}),
                         {0.40f, 0.42f, 0.48f, 1.0f}, {}, 44)
             .AddComponent<GDPRSettingsButton>();
     });
