@@ -70,8 +70,7 @@ std::shared_ptr<PictureAssets> PictureAssets::FromStore(const platform::assets::
 }
 
 platform::TexturePtr PictureAssets::Cached(const std::string& key, const std::function<platform::TexturePtr()>& make) {
-    if (auto found = m_cache.find(key); found != m_cache.end())
-        if (platform::TexturePtr texture = found->second.lock()) return texture;
+    if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
     platform::TexturePtr texture = make();
     if (texture) m_cache[key] = texture;
     return texture;
@@ -101,6 +100,23 @@ platform::TexturePtr PictureAssets::RegionImage(const ColoringPartData& part) {
         image->Apply();
         return image;
     });
+}
+
+const PictureAssets::RegionShape& PictureAssets::Region(const ColoringPartData& part, glm::vec2 size) {
+    const std::string key = platform::Str(part.Region, "|", part.RegionValue, "|", size.x, "|", size.y);
+    if (auto found = m_regions.find(key); found != m_regions.end()) return found->second;
+    RegionShape shape;
+    const platform::TexturePtr map = Texture(part.Region);
+    if (map) {
+        shape.Centre = RegionCentre(*map, part.RegionValue);
+        if (auto mesh = RegionCollisionMesh(*map, part.RegionValue, size)) {
+            // Around the region's object, which stands at the middle of its texels.
+            const glm::vec3 offset{(shape.Centre.x - 0.5f) * size.x, (shape.Centre.y - 0.5f) * size.y, 0.0f};
+            for (glm::vec3& vertex : mesh->Vertices) vertex -= offset;
+            shape.Mesh = std::move(mesh);
+        }
+    }
+    return m_regions.emplace(key, std::move(shape)).first->second;
 }
 
 glm::vec2 PictureWorldSize(const PictureData& picture, const PictureTemplateDesc& desc) {
@@ -172,20 +188,22 @@ void BuildPicture(platform::GameObject& root, const PictureData& picture, Pictur
     std::vector<ColoringPart*> parts;
     for (size_t i = 0; i < picture.Parts.size(); ++i) {
         const ColoringPartData& data = picture.Parts[i];
-        const platform::TexturePtr map = assets.Texture(data.Region);
+        const PictureAssets::RegionShape& shape = assets.Region(data, size);
         // The region's object stands at the middle of its texels (the throws measure
         // distances to it); its quad and collider still cover the picture.
-        const glm::vec2 centre = map ? RegionCentre(*map, data.RegionValue) : glm::vec2(0.5f);
+        const glm::vec2 centre = shape.Centre;
         const glm::vec3 offset{(centre.x - 0.5f) * size.x, (centre.y - 0.5f) * size.y, 0.0f};
         auto& region = engine.CreateGameObject(platform::Str("region_", i), &root.GetTransform());
         region.GetTransform().SetLocalPosition(offset + glm::vec3(0.0f, 0.0f, -kRegionStep * static_cast<float>(i + 1)));
         region.AddComponent<platform::MeshFilter>(ShiftedQuad(size, offset));
         region.AddComponent<platform::MeshRenderer>(MakeMaterial(desc.RegionShader, platform::Str(picture.Name, " region ", i)));
 
-        std::shared_ptr<platform::physics::CollisionMesh> mesh;
-        if (map) mesh = RegionCollisionMesh(*map, data.RegionValue, size);
-        if (!mesh) mesh = platform::physics::CollisionMesh::Quad(size);
-        for (glm::vec3& vertex : mesh->Vertices) vertex -= offset;
+        std::shared_ptr<const platform::physics::CollisionMesh> mesh = shape.Mesh;
+        if (!mesh) {
+            auto quad = platform::physics::CollisionMesh::Quad(size);
+            for (glm::vec3& vertex : quad->Vertices) vertex -= offset;
+            mesh = std::move(quad);
+        }
         region.AddComponent<platform::physics::MeshCollider>().SetMesh(std::move(mesh));
 
         std::vector<platform::Transform*> anchors;
