@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "game/coloring/coloring_part.h"
 #include "game/coloring/mask_reading.h"
@@ -21,8 +22,16 @@ constexpr float kLinesDepth = 0.01f;     // the line art sits just behind the re
 constexpr float kRegionStep = 0.001f;    // each region a little nearer the camera than the last
 constexpr float kAnchorDepth = -0.01f;   // anchors in front of the picture
 
+// Texels are read straight from the pixel list: every caller stays inside the image,
+// where the wrap modes change nothing (a picture's maps are read millions of times).
+platform::Color32 Texel(const platform::Texture2D& texture, int x, int y) {
+    const std::vector<platform::Color32>& pixels = texture.GetPixels32();
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x);
+    return at < pixels.size() ? pixels[at] : texture.GetPixel32(x, y);
+}
+
 bool InRegion(const platform::Texture2D& map, int x, int y, int value) {
-    return static_cast<int>(map.GetPixel32(x, y).r) == value;
+    return static_cast<int>(Texel(map, x, y).r) == value;
 }
 
 // The map's texel under texel (x, y) of an image of another size.
@@ -90,12 +99,16 @@ platform::TexturePtr PictureAssets::RegionImage(const ColoringPartData& part) {
         if (!main || !map) return main;
         auto image = std::make_shared<platform::Texture2D>(main->Width(), main->Height(), platform::Color32{0, 0, 0, 0});
         image->SetName(key);
+        std::vector<platform::Color32> pixels(static_cast<size_t>(main->Width()) * static_cast<size_t>(main->Height()),
+                                              platform::Color32{0, 0, 0, 0});
         for (int y = 0; y < main->Height(); ++y) {
             for (int x = 0; x < main->Width(); ++x) {
                 const glm::ivec2 at = MapTexel(*map, x, y, main->Width(), main->Height());
-                if (InRegion(*map, at.x, at.y, part.RegionValue)) image->SetPixel32(x, y, main->GetPixel32(x, y));
+                if (InRegion(*map, at.x, at.y, part.RegionValue))
+                    pixels[static_cast<size_t>(y) * static_cast<size_t>(main->Width()) + static_cast<size_t>(x)] = Texel(*main, x, y);
             }
         }
+        image->SetPixels32(pixels);
         image->SetWrapMode(platform::TextureWrapMode::Clamp);
         image->Apply();
         return image;
