@@ -199,7 +199,8 @@ void PhysicsWorld::GridInsert(int index) {
 void PhysicsWorld::RefreshProxy(int index) {
     Proxy& p = m_proxies[static_cast<size_t>(index)];
     const Collider& owner = *p.Owner;
-    Rigidbody* body = owner.AttachedRigidbody();
+    // The body is looked up again only after bodies or parents changed somewhere.
+    Rigidbody* body = p.Fresh || m_bodiesChanged ? owner.AttachedRigidbody() : p.Body;
     const int layer = LayerSlot(owner.GetGameObject().Layer());
     const Transform& transform = owner.GetTransform();
     const ColliderShapeKey key = owner.ShapeKey();
@@ -251,6 +252,10 @@ void PhysicsWorld::Simulate(float dt) {
     for (Rigidbody* body : m_bodies)
         if (!body->IsKinematic()) body->Integrate(dt, Settings.Gravity);
 
+    const uint64_t bodyEpoch = detail::BodyEpoch(), hierarchy = Transform::HierarchyVersion();
+    m_bodiesChanged = bodyEpoch != m_seenBodyEpoch || hierarchy != m_seenHierarchy;
+    m_seenBodyEpoch = bodyEpoch;
+    m_seenHierarchy = hierarchy;
     for (size_t i = 0; i < m_proxies.size(); ++i)
         if (m_proxies[i].Owner) RefreshProxy(static_cast<int>(i));
 

@@ -182,6 +182,10 @@ private:
     std::vector<Event> m_ordered;
     std::vector<Pair> m_current;
     bool m_dispatching = false;
+    // Bodies enabled or disabled, or objects re-parented, since the last step.
+    bool m_bodiesChanged = true;
+    uint64_t m_seenBodyEpoch = 0;
+    uint64_t m_seenHierarchy = 0;
     float m_gridCellSize = 0.0f;
     uint32_t m_stamp = 0;
     std::vector<Pair> m_pairs;  // touching after the last step, sorted by keys
