@@ -6,7 +6,9 @@
 #include "gamecore/result/money_profit_widget_template.h"
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_panel_templates.h"
+#include "meta/gallery/visitors/visitors_registration.h"
 #include "meta/result/pencils_money_profit_widget.h"
+#include "meta/shop/shop_layer.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -63,6 +65,8 @@ void RegisterMetaLayer(const core::LayerRegistry& layer) {
     core::AddPanelTable(MetaPanels());
     // Replaces the framework's result panel registered by the game core.
     layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
+    RegisterShopLayer(layer);
+    gallery::RegisterVisitors(layer);
 }
 
 }  // namespace meta
