@@ -19,6 +19,7 @@
 #include "game/pencil/pencil_layers.h"
 #include "game/player/player_controller.h"
 #include "gamecore/states/session_args.h"
+#include "meta/gallery/scene_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -57,7 +58,9 @@ constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // skip the revive offer, and replay a lost level (no video, so runs stay the same).
 constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins", "BuyForAds",
                                     "CloseButton",    "PlayButton",     "NextButton",  "RestartButton",
-                                    "SkipButton",     "ReplayButton"};
+                                    "SkipButton",     "ReplayButton",   "StartGameButton"};
+// The gallery's buttons: the level's line lists them after what was done in the gallery.
+constexpr std::string_view kGalleryButtons[] = {"StartGameButton"};
 // The result screens' buttons: the level's line lists them as tapped.
 constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",
                                                "RestartButton",  "SkipButton",     "ReplayButton"};
@@ -116,6 +119,7 @@ std::string Bot::Format(const BotLevelResult& r) {
                                      r.Won ? "won" : "lost", ", pencils at the finish ", r.PencilsAtFinish, ", coins ",
                                      r.Coins);
     for (size_t i = 0; i < r.Tapped.size(); ++i) line += (i == 0 ? ", tapped " : " ") + r.Tapped[i];
+    for (size_t i = 0; i < r.Gallery.size(); ++i) line += (i == 0 ? ", gallery: " : ", ") + r.Gallery[i];
     return line;
 }
 
@@ -140,7 +144,8 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
         }
         // A level is handed on once the level flow has taken its end (and saved the
         // progress), so whoever hears of it may stop the game at once.
-        const size_t taken = m_level != m_reportedLevel ? m_results.size() : m_results.size() - 1;
+        // With the gallery between two levels, the next level's arrival ends the visit too.
+        const size_t taken = m_level && m_level != m_reportedLevel ? m_results.size() : m_results.size() - 1;
         for (; reported < taken; ++reported)
             if (onLevel) onLevel(m_results[reported]);
         if (++sinceLevel > m_options.FrameCapPerLevel) {
@@ -156,14 +161,16 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
 }
 
 bool Bot::IsDone() const {
-    return static_cast<long>(m_results.size()) >= m_options.Levels && m_level != m_reportedLevel;
+    // The last level counts as left once the next one is on screen: the gallery (the menu
+    // between levels) has been passed then.
+    return static_cast<long>(m_results.size()) >= m_options.Levels && m_level && m_level != m_reportedLevel;
 }
 
 void Bot::Think() {
     WatchVideos();
     WatchLevel();
     WatchCoins();
-    if (!m_videoShowing && TapButton()) {
+    if (!m_videoShowing && (VisitGallery() || TapButton())) {
         ReleaseColoring();
         return;
     }
@@ -288,6 +295,9 @@ bool Bot::TapButton() {
             if (m_videoWatched) continue;
             m_videoWatched = true;
         }
+        if (!m_results.empty() && std::find(std::begin(kGalleryButtons), std::end(kGalleryButtons), name) !=
+                                      std::end(kGalleryButtons))
+            m_results.back().Gallery.emplace_back(name);
         if (!m_results.empty() && m_reported && std::find(std::begin(kResultButtons), std::end(kResultButtons), name) !=
                                                      std::end(kResultButtons))
             if (m_results.back().Tapped.empty() || m_results.back().Tapped.back() != name)
@@ -300,6 +310,31 @@ bool Bot::TapButton() {
         ReleaseSteering();
         input.BeginTouch(kTapFinger, screen);
         m_tapFinger = kTapFinger;
+        return true;
+    }
+    return false;
+}
+
+bool Bot::VisitGallery() {
+    platform::GameObject* object = FindActive(
+        m_engine, [](platform::GameObject& go) { return go.GetComponent<meta::gallery::SceneController>() != nullptr; });
+    auto* scene = object ? object->GetComponent<meta::gallery::SceneController>() : nullptr;
+    if (!scene || m_tapFinger) return false;  // a finger down is lifted by TapButton
+    if (scene->IsMoving() || scene->IsShopping()) return true;
+    meta::gallery::RoomController* room = scene->CurrentRoom();
+    platform::Camera* camera = scene->WorldCamera();
+    if (!room || !camera) return false;
+    for (const auto& ref : room->m_pictures) {
+        meta::gallery::FrameSlot* picture = ref.Get();
+        if (!picture || !picture->NeedUnlock()) continue;
+        // Looked at for a moment first, as a player would.
+        if (++m_galleryFrames < kReactionFrames) return true;
+        m_galleryFrames = 0;
+        const glm::vec3 screen = camera->WorldToScreenPoint(picture->GetTransform().Position());
+        ReleaseSteering();
+        m_engine.GetInput().BeginTouch(kTapFinger, glm::vec2(screen));
+        m_tapFinger = kTapFinger;
+        if (!m_results.empty()) m_results.back().Gallery.emplace_back(platform::Str("revealed picture ", picture->PictureId()));
         return true;
     }
     return false;

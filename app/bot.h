@@ -44,6 +44,7 @@ struct BotLevelResult {
     int PencilsAtFinish = 0;  // squad size when the finish was crossed (0 when lost before)
     int Coins = 0;
     std::vector<std::string> Tapped;  // the result screens' buttons tapped after the level, in order
+    std::vector<std::string> Gallery;  // what was done in the gallery after the level, in order
 };
 
 class Bot {
@@ -72,8 +73,9 @@ public:
     // One frame of the bot: look, then queue input for the next step.
     void Think();
 
-    // All levels played and the last one has left the screen: the level flow has taken
-    // its end (and saved the progress), so the run may stop.
+    // All levels played and the next level is on screen: the level flow has taken the last
+    // one's end (and saved the progress) and the gallery after it has been passed, so the
+    // run may stop.
     bool IsDone() const;
 
 private:
@@ -82,6 +84,9 @@ private:
     void WatchVideos();
     void WatchCoins();
     bool TapButton();
+    // In the open gallery: taps the covered picture when one waits; true while it acts or
+    // waits for the gallery's camera.
+    bool VisitGallery();
     void Steer();
     void ReleaseSteering();
     bool Colour();
@@ -114,6 +119,7 @@ private:
     int m_tapCooldown = 0;
     std::string m_seenButton;  // the button about to be pressed, and for how many frames it has shown
     int m_seenFrames = 0;
+    int m_galleryFrames = 0;  // frames the covered picture has been on screen
     // The finger held on the picture while it is coloured.
     bool m_colouring = false;
     int m_colouringFrames = 0;

@@ -6,6 +6,7 @@
 #include "gamecore/result/money_profit_widget_template.h"
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_panel_templates.h"
+#include "meta/gallery/gallery_layer.h"
 #include "meta/result/pencils_money_profit_widget.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
@@ -63,6 +64,7 @@ void RegisterMetaLayer(const core::LayerRegistry& layer) {
     core::AddPanelTable(MetaPanels());
     // Replaces the framework's result panel registered by the game core.
     layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
+    gallery::RegisterGallery(layer);
 }
 
 }  // namespace meta
