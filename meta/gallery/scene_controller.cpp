@@ -134,7 +134,9 @@ void SceneController::ApplyPictures() {
         }
     }
     if (platform::camera::MixingCamera* mixer = m_mixingCamera.Get()) {
-        if (auto* old = ChildAt(*mixer, m_currentRoomCameraIndex)) mixer->SetWeight(*old, 0.0f);
+        // Every room camera, not only the last current one: a move cut off by the last
+        // closing may have left two with weight.
+        for (platform::camera::VirtualCamera* child : mixer->ChildCameras()) mixer->SetWeight(*child, 0.0f);
         if (auto* target = ChildAt(*mixer, m_maxRoomIndex)) mixer->SetWeight(*target, 1.0f);
     }
     m_currentRoomCameraIndex = m_maxRoomIndex;

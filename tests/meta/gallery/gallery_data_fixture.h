@@ -24,7 +24,7 @@ public:
         m_c.Bind<core::IStorage>().To<core::Storage>().AsSingle();
         m_c.BindFactory<core::LoadDataCommand::Factory>();
         m_c.BindFactory<core::SaveDataCommand::Factory>();
-        core::AutoBindDataModels::BindAll(m_c);
+        core::DataModelBinding::BindData<game::GameDataModel>(m_c);
         Model().Load();
         // 2026-03-01 12:00 UTC, local = UTC.
         m_clock.Set(platform::UtcTime{std::chrono::seconds{1772366400}});
