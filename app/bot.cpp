@@ -325,7 +325,7 @@ bool Bot::VisitGallery() {
     platform::Camera* camera = scene->WorldCamera();
     if (!room || !camera) return false;
     for (const auto& ref : room->m_pictures) {
-        meta::gallery::FrameSlot* picture = ref.Get();
+        meta::PictureItem* picture = ref.Get();
         if (!picture || !picture->NeedUnlock()) continue;
         // Looked at for a moment first, as a player would.
         if (++m_galleryFrames < kReactionFrames) return true;

@@ -8,6 +8,7 @@
 #include "gamecore/result/result_panel_templates.h"
 #include "meta/gallery/gallery_layer.h"
 #include "meta/result/pencils_money_profit_widget.h"
+#include "meta/shop/shop_layer.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -64,6 +65,7 @@ void RegisterMetaLayer(const core::LayerRegistry& layer) {
     core::AddPanelTable(MetaPanels());
     // Replaces the framework's result panel registered by the game core.
     layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
+    RegisterShopLayer(layer);
     gallery::RegisterGallery(layer);
 }
 

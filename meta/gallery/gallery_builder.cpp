@@ -4,7 +4,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "meta/gallery/gallery_slots.h"
+#include "meta/gallery/slots/decoration_item.h"
+#include "meta/gallery/slots/decoration_model.h"
+#include "meta/gallery/slots/picture_item.h"
+#include "meta/gallery/slots/picture_model.h"
+#include "meta/gallery/slots/skin_templates.h"
 #include "meta/gallery/meta_game_controller.h"
 #include "meta/gallery/room_controller.h"
 #include "meta/gallery/scene_controller.h"
@@ -27,7 +31,7 @@ namespace {
 using platform::GameObject;
 
 constexpr float kRoomGap = 6.0f;
-constexpr float kFrameBorder = 0.18f;
+constexpr float kSkinFrameSize = 2.4f;  // the skins' frame across, bars included
 constexpr float kPictureCameraDistance = 3.4f;
 
 std::shared_ptr<platform::Material> Colored(const char* name, glm::vec4 color) {
@@ -76,57 +80,60 @@ void BuildWalls(GameObject& room, const GalleryRoomDesc& desc) {
     AddMesh(Child(room, "right_wall", {s.x * 0.5f + 0.05f, s.y * 0.5f, 0.0f}), platform::meshes::Box({0.1f, s.y, s.z}), wall);
 }
 
-FrameSlot& BuildFrame(GameObject& room, const GalleryRoomDesc& roomDesc, const GalleryFrameDesc& desc,
-                      platform::camera::MixingCamera& mixer) {
+PictureItem& BuildFrame(GameObject& room, const GalleryDesc& gallery, const GalleryRoomDesc& roomDesc,
+                        const GalleryFrameDesc& desc, platform::camera::MixingCamera& mixer) {
     const float wallZ = roomDesc.Size.z * 0.5f;
     GameObject& object = Child(room, FrameUiId(desc.Picture), {desc.At.x, desc.At.y, wallZ - 0.08f});
-    auto& slot = object.AddComponent<FrameSlot>();
-    slot.m_uiId = FrameUiId(desc.Picture);
-    slot.m_pictureId = desc.Picture;
+    const float scale = desc.Size / kSkinFrameSize;
+    object.GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    PictureItemDesc itemDesc;
+    itemDesc.UiId = FrameUiId(desc.Picture);
+    itemDesc.PictureId = desc.Picture;
+    itemDesc.DefaultSkin = gallery.DefaultFrame;
+    auto& slot = object.AddComponent<PictureItem>(itemDesc);
+    // Taps find the slot by this collider on its own object.
     auto& collider = object.AddComponent<platform::physics::BoxCollider>();
-    collider.Size = glm::vec3(desc.Size, desc.Size, 0.2f);
+    collider.Size = glm::vec3(kSkinFrameSize, kSkinFrameSize, 0.2f);
 
-    const float inner = desc.Size - 2.0f * kFrameBorder;
-    AddMesh(Child(object, "frame", {0.0f, 0.0f, 0.04f}), platform::meshes::Box({desc.Size, desc.Size, 0.06f}),
-            Colored("gallery_frame", {0.35f, 0.22f, 0.12f, 1.0f}));
-    GameObject& picture = Child(object, "picture", {0.0f, 0.0f, -0.01f});
-    AddMesh(picture, platform::meshes::Quad(inner, inner), Colored("gallery_picture", {1.0f, 1.0f, 1.0f, 1.0f}));
-    GameObject& cover = Child(object, "cover", {0.0f, 0.0f, -0.03f});
-    AddMesh(cover, platform::meshes::Quad(inner, inner), Colored("gallery_cover", {0.62f, 0.6f, 0.66f, 1.0f}));
-    GameObject& highlight = Child(object, "highlight", {0.0f, 0.0f, -0.05f});
-    AddMesh(highlight, platform::meshes::Quad(inner * 0.35f, inner * 0.35f), Colored("gallery_shine", {1.0f, 0.85f, 0.2f, 1.0f}));
-    GameObject& uiPoint = Child(object, "ui_point", {0.0f, -desc.Size * 0.5f - 0.3f, 0.0f});
-
-    slot.m_pictureRoot = picture.GetHandle();
-    slot.m_closeRoot = cover.GetHandle();
-    slot.m_highlight = highlight.GetHandle();
-    slot.m_renderer = platform::Ref<platform::MeshRenderer>(picture.GetComponent<platform::MeshRenderer>());
-    slot.m_uiPoint = uiPoint.GetHandle();
+    GameObject& modelRoot = Child(object, "model_root");
+    GameObject& placed = Child(modelRoot, "frame");
+    BuildFrame(placed, SkinLook{}, {PictureModelSettings{desc.Picture, {1.0f, 1.0f}, {0.0f, 0.0f}}});
     const glm::vec3 at = object.GetTransform().Position();
-    slot.m_virtualCamera = platform::Ref<platform::camera::VirtualCamera>(
-        &Camera(mixer.GetGameObject(), slot.m_uiId + "_camera", at - glm::vec3(0.0f, 0.0f, kPictureCameraDistance), at, 50.0f));
+    PictureItemParts parts;
+    parts.DefaultModel = placed.GetComponent<PictureModel>();
+    parts.ModelRoot = &modelRoot;
+    parts.Camera = &Camera(mixer.GetGameObject(), itemDesc.UiId + "_camera",
+                           at - glm::vec3(0.0f, 0.0f, kPictureCameraDistance), at, 50.0f);
+    slot.SetParts(parts);
     return slot;
 }
 
-DecorSlot& BuildDecor(GameObject& room, int roomIndex, int index, const GalleryDecorDesc& desc,
-                      platform::camera::MixingCamera& mixer) {
+DecorationItem& BuildDecor(GameObject& room, const GalleryDesc& gallery, int roomIndex, int index,
+                           const GalleryDecorDesc& desc, platform::camera::MixingCamera& mixer) {
     const bool column = desc.Type == "Column";
     const std::string id = DecorUiId(desc.Type, roomIndex, index);
     GameObject& object = Child(room, id, desc.At);
-    auto& slot = object.AddComponent<DecorSlot>();
-    slot.m_uiId = id;
-    slot.m_itemType = desc.Type;
-    const glm::vec3 size = column ? glm::vec3(0.6f, 3.2f, 0.6f) : glm::vec3(1.0f, 1.2f, 1.0f);
+    DecorationItemDesc itemDesc;
+    itemDesc.UiId = id;
+    itemDesc.ItemType = column ? ShopItemType::Column : ShopItemType::Decor;
+    itemDesc.DefaultSkin = column ? gallery.DefaultColumn : gallery.DefaultDecor;
+    auto& slot = object.AddComponent<DecorationItem>(itemDesc);
+    const glm::vec3 size = column ? glm::vec3(0.8f, 3.0f, 0.8f) : glm::vec3(0.9f, 1.6f, 0.9f);
     auto& collider = object.AddComponent<platform::physics::BoxCollider>();
     collider.Size = size;
     collider.Center = {0.0f, size.y * 0.5f, 0.0f};
-    AddMesh(Child(object, "model", {0.0f, size.y * 0.5f, 0.0f}), platform::meshes::Box(size),
-            column ? Colored("gallery_column", {0.85f, 0.85f, 0.8f, 1.0f}) : Colored("gallery_decor", {0.3f, 0.6f, 0.35f, 1.0f}));
-    GameObject& uiPoint = Child(object, "ui_point", {0.0f, size.y + 0.4f, 0.0f});
-    slot.m_uiPoint = uiPoint.GetHandle();
+
+    GameObject& modelRoot = Child(object, "model_root");
+    GameObject& placed = Child(modelRoot, "model");
+    SkinLook look;
+    look.Shape = column ? SkinShape::Column : SkinShape::Vase;
+    BuildDecoration(placed, look);
     const glm::vec3 at = object.GetTransform().Position() + glm::vec3(0.0f, size.y * 0.5f, 0.0f);
-    slot.m_virtualCamera = platform::Ref<platform::camera::VirtualCamera>(
-        &Camera(mixer.GetGameObject(), id + "_camera", at + glm::vec3(0.0f, 1.2f, -4.0f), at, 50.0f));
+    DecorationItemParts parts;
+    if (auto* model = placed.GetComponent<DecorationModel>()) parts.DefaultModels.push_back(model);
+    parts.ModelRoots.push_back(&modelRoot);
+    parts.Camera = &Camera(mixer.GetGameObject(), id + "_camera", at + glm::vec3(0.0f, 1.2f, -4.0f), at, 50.0f);
+    slot.SetParts(parts);
     return slot;
 }
 
@@ -172,10 +179,10 @@ void BuildGallery(GameObject& root, const GalleryDesc& desc) {
         room.m_pictureMixingCamera = platform::Ref<platform::camera::MixingCamera>(pictures);
         room.m_decorationMixingCamera = platform::Ref<platform::camera::MixingCamera>(decorations);
         for (const GalleryFrameDesc& frame : roomDesc.Frames)
-            room.m_pictures.emplace_back(BuildFrame(roomObject, roomDesc, frame, pictures));
+            room.m_pictures.emplace_back(BuildFrame(roomObject, desc, roomDesc, frame, pictures));
         for (size_t d = 0; d < roomDesc.Decorations.size(); ++d)
             room.m_decorations.emplace_back(
-                BuildDecor(roomObject, static_cast<int>(r), static_cast<int>(d), roomDesc.Decorations[d], decorations));
+                BuildDecor(roomObject, desc, static_cast<int>(r), static_cast<int>(d), roomDesc.Decorations[d], decorations));
 
         const glm::vec3 centre = roomObject.GetTransform().Position();
         const glm::vec3 look = centre + glm::vec3(0.0f, roomDesc.Size.y * 0.5f, roomDesc.Size.z * 0.5f);

@@ -112,6 +112,9 @@ std::optional<GalleryDesc> ReadGalleryDesc(std::string_view text, std::string_vi
     Members m(*document, errors);
     Vec(m, "origin", desc.Origin, -100000.0f, 100000.0f);
     m.Float("blendTime", desc.BlendTime, 0.0f, 10.0f);
+    m.String("defaultFrame", desc.DefaultFrame);
+    m.String("defaultDecor", desc.DefaultDecor);
+    m.String("defaultColumn", desc.DefaultColumn);
     if (const nlohmann::json* income = m.Find("passive_income_config")) ReadIncome(*income, desc.PassiveIncome, errors);
     for (size_t i = 0; i < rooms->size() && desc.Rooms.size() < GalleryLimits::MaxRooms; ++i)
         if (auto room = ReadRoom((*rooms)[i], static_cast<int>(i), errors)) desc.Rooms.push_back(std::move(*room));

@@ -45,6 +45,10 @@ struct GalleryDesc {
     glm::vec3 Origin{1000.0f, 0.0f, 0.0f};  // away from the levels
     float BlendTime = 1.0f;
     PassiveIncomeConfig PassiveIncome;
+    // The shop's skins every slot falls back to, by category.
+    std::string DefaultFrame = "frame_wood";
+    std::string DefaultDecor = "decor_vase";
+    std::string DefaultColumn = "column_stone";
     std::vector<GalleryRoomDesc> Rooms;
 
     // The UiIds of the slots, in room order: frames "Picture_<id>", decorations

@@ -29,17 +29,17 @@ void RoomController::Initialize(SceneController&, int roomId) {
         waiting = m_gameData->Data().LastUnlockPictureId;
     }
     for (const auto& ref : m_pictures) {
-        FrameSlot* picture = ref.Get();
+        PictureItem* picture = ref.Get();
         if (!picture) continue;
         const bool unlocked = picture->PictureId() < completed;
         if (unlocked) m_unlockRoom = true;
-        picture->m_isUnlock = unlocked;
-        picture->m_isManualUnlock = picture->PictureId() == waiting;
+        picture->SetIsUnlock(unlocked);
+        picture->SetIsManualUnlock(picture->PictureId() == waiting);
         picture->ApplySkin();
     }
     for (const auto& ref : m_decorations) {
-        if (DecorSlot* decor = ref.Get()) {
-            decor->m_roomId = roomId;
+        if (DecorationItem* decor = ref.Get()) {
+            decor->SetRoomId(roomId);
             decor->ApplySkin();
         }
     }
@@ -47,30 +47,30 @@ void RoomController::Initialize(SceneController&, int roomId) {
 
 void RoomController::DeInitialize() {
     for (const auto& ref : m_decorations)
-        if (DecorSlot* decor = ref.Get()) decor->DeInitialize();
+        if (DecorationItem* decor = ref.Get()) decor->DeInitialize();
     for (const auto& ref : m_pictures)
-        if (FrameSlot* picture = ref.Get()) picture->DeInitialize();
+        if (PictureItem* picture = ref.Get()) picture->DeInitialize();
 }
 
-void RoomController::UnlockPicture(FrameSlot&) {
+void RoomController::UnlockPicture(PictureItem&) {
     // The room's visitors react here once the room has them.
 }
 
-FrameSlot* RoomController::GetPictureItem(std::string_view uiId) const {
+PictureItem* RoomController::GetPictureItem(std::string_view uiId) const {
     for (const auto& ref : m_pictures)
-        if (FrameSlot* picture = ref.Get(); picture && picture->UiId() == uiId) return picture;
+        if (PictureItem* picture = ref.Get(); picture && picture->UiId() == uiId) return picture;
     return nullptr;
 }
 
-DecorSlot* RoomController::GetDecorationItem(std::string_view uiId) const {
+DecorationItem* RoomController::GetDecorationItem(std::string_view uiId) const {
     for (const auto& ref : m_decorations)
-        if (DecorSlot* decor = ref.Get(); decor && decor->UiId() == uiId) return decor;
+        if (DecorationItem* decor = ref.Get(); decor && decor->UiId() == uiId) return decor;
     return nullptr;
 }
 
-FrameSlot* RoomController::FindPicture(int pictureId) const {
+PictureItem* RoomController::FindPicture(int pictureId) const {
     for (const auto& ref : m_pictures)
-        if (FrameSlot* picture = ref.Get(); picture && picture->PictureId() == pictureId) return picture;
+        if (PictureItem* picture = ref.Get(); picture && picture->PictureId() == pictureId) return picture;
     return nullptr;
 }
 

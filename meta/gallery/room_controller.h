@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/ui/injectable_component.h"
-#include "meta/gallery/gallery_slots.h"
+#include "meta/gallery/slots/decoration_item.h"
+#include "meta/gallery/slots/picture_item.h"
 #include "platform/camera/mixing_camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -22,8 +23,8 @@ class SceneController;
 
 class RoomController final : public platform::Component, public core::IInjectableComponent {
 public:
-    std::vector<platform::Ref<FrameSlot>> m_pictures;
-    std::vector<platform::Ref<DecorSlot>> m_decorations;
+    std::vector<platform::Ref<PictureItem>> m_pictures;
+    std::vector<platform::Ref<DecorationItem>> m_decorations;
     platform::Ref<platform::camera::MixingCamera> m_pictureMixingCamera;
     platform::Ref<platform::camera::MixingCamera> m_decorationMixingCamera;
 
@@ -33,11 +34,11 @@ public:
     // are unlocked, the one waiting for its reveal is covered and shining.
     void Initialize(SceneController& scene, int roomId);
     void DeInitialize();
-    void UnlockPicture(FrameSlot& picture);
-    FrameSlot* GetPictureItem(std::string_view uiId) const;
-    DecorSlot* GetDecorationItem(std::string_view uiId) const;
+    void UnlockPicture(PictureItem& picture);
+    PictureItem* GetPictureItem(std::string_view uiId) const;
+    DecorationItem* GetDecorationItem(std::string_view uiId) const;
     // The first frame of the room showing that picture.
-    FrameSlot* FindPicture(int pictureId) const;
+    PictureItem* FindPicture(int pictureId) const;
     void Activate() {}
     void DeActivate() {}
 

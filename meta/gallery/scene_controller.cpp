@@ -9,6 +9,9 @@
 #include "game/progress/game_data_model.h"
 #include "meta/gallery/gallery_builder.h"
 #include "meta/gallery/ui/meta_game_panel.h"
+#include "meta/gallery/slots/picture_model.h"
+#include "meta/shop/shop_item_config.h"
+#include "meta/shop/shop_module.h"
 #include "platform/di/container.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
@@ -177,7 +180,7 @@ std::shared_ptr<MetaGamePanelData> SceneController::GetMetaPanelData(bool isItem
 glm::vec3 SceneController::GetTutorialPosition() const {
     if (!m_gameData || m_gameData->Data().LastUnlockPictureId == -1) return glm::vec3(0.0f);
     RoomController* room = m_currentRoom.Get();
-    FrameSlot* picture = room ? room->FindPicture(m_gameData->Data().LastUnlockPictureId) : nullptr;
+    PictureItem* picture = room ? room->FindPicture(m_gameData->Data().LastUnlockPictureId) : nullptr;
     return picture ? picture->GetTransform().Position() : glm::vec3(0.0f);
 }
 
@@ -206,23 +209,24 @@ void SceneController::TapVerification(glm::vec2 screen) {
     platform::physics::RaycastHit hit;
     auto& world = GetEngine().GetExtension<platform::physics::PhysicsWorld>();
     if (!world.Raycast(camera->ScreenPointToRay(screen), hit) || !hit.Collider) return;
+    // The slot's own collider; a skin's model may bring colliders of its own below it.
     platform::GameObject& object = hit.Collider->GetGameObject();
-    if (auto* picture = object.GetComponent<FrameSlot>())
+    if (auto* picture = object.GetComponentInParent<PictureItem>())
         OnSelectPicture(*picture);
-    else if (auto* decor = object.GetComponent<DecorSlot>())
+    else if (auto* decor = object.GetComponentInParent<DecorationItem>())
         OnSelectDecoration(*decor);
 }
 
 void SceneController::OnSelectItem(const std::string& uiId) {
     RoomController* room = m_currentRoom.Get();
     if (!room) return;
-    if (FrameSlot* picture = room->GetPictureItem(uiId))
+    if (PictureItem* picture = room->GetPictureItem(uiId))
         OnSelectPicture(*picture);
-    else if (DecorSlot* decor = room->GetDecorationItem(uiId))
+    else if (DecorationItem* decor = room->GetDecorationItem(uiId))
         OnSelectDecoration(*decor);
 }
 
-void SceneController::OnSelectPicture(FrameSlot& picture) {
+void SceneController::OnSelectPicture(PictureItem& picture) {
     if (!m_isCanShopping) return;
     // A selection during another camera move or in the shop would tangle the blends.
     if (IsMoving() || m_isShopping) return;
@@ -240,7 +244,7 @@ void SceneController::OnSelectPicture(FrameSlot& picture) {
     }
     if (picture.IsUnlocking() || data.LastUnlockPictureId != -1) return;
     if (!data.Progress || picture.PictureId() >= data.Progress->Id) return;
-    m_currentPicture = platform::Ref<FrameSlot>(picture);
+    m_currentPicture = platform::Ref<PictureItem>(picture);
     RoomController* room = m_currentRoom.Get();
     BeginSelection(room ? room->m_pictureMixingCamera.Get() : nullptr, picture.Camera());
     platform::Ref<SceneController> self(this);
@@ -248,19 +252,19 @@ void SceneController::OnSelectPicture(FrameSlot& picture) {
         if (SceneController* scene = self.Get()) {
             scene->m_isMoving = false;
             scene->m_activeCamera = {};
-            scene->ShowShop("Frame");
+            scene->ShowShop(ShopItemType::Frame);
         }
     });
 }
 
-void SceneController::OnSelectDecoration(DecorSlot& decor) {
+void SceneController::OnSelectDecoration(DecorationItem& decor) {
     if (!m_isCanShopping || IsMoving() || m_isShopping) return;
     if (m_gameData && m_gameData->Data().LastUnlockPictureId != -1) return;
-    m_currentDecor = platform::Ref<DecorSlot>(decor);
+    m_currentDecor = platform::Ref<DecorationItem>(decor);
     RoomController* room = m_currentRoom.Get();
     BeginSelection(room ? room->m_decorationMixingCamera.Get() : nullptr, decor.Camera());
     platform::Ref<SceneController> self(this);
-    const std::string type = decor.ItemType();
+    const ShopItemType type = decor.ItemType();
     Timer(nullptr, [self, type] {
         if (SceneController* scene = self.Get()) {
             scene->m_isMoving = false;
@@ -280,28 +284,29 @@ void SceneController::BeginSelection(platform::camera::MixingCamera* mixer, plat
     if (platform::camera::CameraBrain* brain = Brain()) brain->Activate(*mixer, m_desc.BlendTime);
 }
 
-void SceneController::ShowShop(const std::string& type) {
+void SceneController::ShowShop(ShopItemType type) {
     m_isShopping = true;
-    ShopRequest request;
-    request.ItemType = type;
-    if (FrameSlot* picture = m_currentPicture.Get()) {
-        request.ExtId = picture->PictureId();
-        request.UiId = picture->UiId();
-    } else if (DecorSlot* decor = m_currentDecor.Get()) {
-        request.ExtId = m_currentRoom.Get() ? m_currentRoom.Get()->Id() : -1;
-        request.UiId = decor->UiId();
+    auto args = std::make_shared<ShopModule::ShowArgs>();
+    args->ItemType = type;
+    args->ExtId = -1;
+    if (PictureItem* picture = m_currentPicture.Get()) {
+        args->ExtId = picture->PictureId();
+        args->DefaultSkin = picture->DefaultSkin();
+    } else if (DecorationItem* decor = m_currentDecor.Get()) {
+        args->ExtId = m_currentRoom.Get() ? m_currentRoom.Get()->Id() : -1;
+        args->DefaultSkin = decor->DefaultSkin();
     }
-    if (m_user) request.CurrentLevel = m_user->Data().CurrentLevelIndex().Value();
+    if (m_user) args->CurrentLevel = m_user->Data().CurrentLevelIndex().Value();
     platform::Ref<SceneController> self(this);
-    request.OnChangeItem = [self](const std::string& configId) {
-        if (SceneController* scene = self.Get()) scene->OnItemChanged(configId);
+    args->OnChangeItem = [self](const ShopItemConfig* config) {
+        if (SceneController* scene = self.Get()) scene->OnItemChanged(config);
     };
     std::shared_ptr<core::ShowModuleOperation> operation;
     if (m_modules) {
         m_shopShow = m_modules->OnModuleShowEvent.Connect([self](core::Module& module) {
             if (SceneController* scene = self.Get()) scene->OnShopModuleShow(module);
         });
-        operation = m_modules->TryShowModule(ShopModuleName, m_shopArgs ? m_shopArgs(request) : nullptr);
+        operation = m_modules->TryShowModule(ShopModuleName, args);
     }
     if (!operation) {
         // Without a shop the gallery must not stay in its shopping state.
@@ -336,11 +341,11 @@ void SceneController::ReturnFromShop() {
     m_shopShow.Reset();
     m_shopOperation.Reset();
     RoomController* room = m_currentRoom.Get();
-    if (FrameSlot* picture = m_currentPicture.Get()) {
+    if (PictureItem* picture = m_currentPicture.Get()) {
         m_activeCamera = platform::Ref<platform::camera::VirtualCamera>(picture->Camera());
         if (auto* mixer = room ? room->m_pictureMixingCamera.Get() : nullptr; mixer && picture->Camera())
             mixer->SetWeight(*picture->Camera(), 0.0f);
-    } else if (DecorSlot* decor = m_currentDecor.Get()) {
+    } else if (DecorationItem* decor = m_currentDecor.Get()) {
         m_activeCamera = platform::Ref<platform::camera::VirtualCamera>(decor->Camera());
         if (auto* mixer = room ? room->m_decorationMixingCamera.Get() : nullptr; mixer && decor->Camera())
             mixer->SetWeight(*decor->Camera(), 0.0f);
@@ -362,17 +367,24 @@ void SceneController::ReturnFromShop() {
     });
 }
 
-void SceneController::OnItemChanged(const std::string& configId) {
-    FrameSlot* picture = m_currentPicture.Get();
+void SceneController::OnItemChanged(const ShopItemConfig* config) {
+    if (DecorationItem* decor = m_currentDecor.Get()) {
+        decor->ApplySkin(config);
+        return;
+    }
+    PictureItem* picture = m_currentPicture.Get();
     if (!picture) return;
-    if (configId == m_shownConfigId) return;
-    m_shownConfigId = configId;
-    // A new frame pops in.
-    platform::Transform& transform = picture->GetTransform();
+    const ShopItemConfig* shown = picture->CurrentConfig();
+    const bool same = config && shown && config->Id() == shown->Id();
+    picture->ApplySkin(config);
+    if (same) return;
+    // Another frame pops in.
+    PictureModel* model = picture->CurrentModel();
+    if (!model) return;
+    platform::Transform& transform = model->GetTransform();
     platform::tween::KillTarget(&transform);
-    const glm::vec3 scale = transform.LocalScale();
     transform.SetLocalScale(glm::vec3(0.0f));
-    auto pop = platform::tween::Scale(transform, scale, 0.4f);
+    auto pop = platform::tween::Scale(transform, glm::vec3(1.0f), 0.4f);
     pop->SetEase(platform::tween::Ease::OutBack).SetTarget(&transform);
     m_tweens.push_back(pop);
 }

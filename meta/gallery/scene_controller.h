@@ -15,6 +15,7 @@
 #include "meta/gallery/passive_income.h"
 #include "meta/gallery/room_controller.h"
 #include "meta/gallery/ui/meta_game_panel_data.h"
+#include "meta/shop/shop_types.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/camera/mixing_camera.h"
 #include "platform/common/subscription.h"
@@ -38,15 +39,6 @@ struct SceneControllerDesc {
     PassiveIncomeConfig PassiveIncome;
 };
 
-// What the gallery asks the shop for: the slot, its category and the player's level.
-struct ShopRequest {
-    int ExtId = -1;              // the picture id, or the room id for a decoration
-    std::string ItemType;        // "Frame", "Decor", "Column"
-    std::string UiId;            // the selected slot
-    int CurrentLevel = 0;
-    std::function<void(const std::string& configId)> OnChangeItem;
-};
-
 class SceneController final : public platform::Component, public core::IInjectableComponent {
 public:
     static constexpr const char* ShopModuleName = "ShopModule";
@@ -60,8 +52,6 @@ public:
     std::vector<platform::Ref<RoomController>> m_rooms;
     platform::Ref<platform::Camera> m_cameraComponent;  // carries the brain
     platform::Ref<platform::camera::MixingCamera> m_mixingCamera;  // child i frames room i
-    // Makes the shop module's arguments from the request; none shows the module without.
-    std::function<core::BaseModule::ArgsPtr(const ShopRequest&)> m_shopArgs;
 
     void Construct(platform::di::Container& container) override;
     // The container the room panel is shown through (the level flow's, so its closing
@@ -76,9 +66,10 @@ public:
 
     void OnSelectItem(const std::string& uiId);
     void OnChangeRoom(int index);
-    void OnSelectPicture(FrameSlot& picture);
-    void OnSelectDecoration(DecorSlot& decor);
-    void OnItemChanged(const std::string& configId);
+    void OnSelectPicture(PictureItem& picture);
+    void OnSelectDecoration(DecorationItem& decor);
+    // The shop tried on or granted a skin for the selected slot.
+    void OnItemChanged(const ShopItemConfig* config);
     void OnGameStarting() { m_isCanShopping = false; }
     // Runs what a tap at that screen point does (Update calls it for a released pointer).
     void TapVerification(glm::vec2 screen);
@@ -103,7 +94,7 @@ private:
     platform::camera::CameraBrain* Brain() const;
     void ShowPanelData(std::shared_ptr<MetaGamePanelData> data);
     void BeginSelection(platform::camera::MixingCamera* mixer, platform::camera::VirtualCamera* camera);
-    void ShowShop(const std::string& type);
+    void ShowShop(ShopItemType type);
     void OnShopModuleShow(core::Module& module);
     void OnShopModuleHide(core::Module& module);
     void ReturnFromShop();
@@ -121,8 +112,8 @@ private:
 
     platform::Ref<platform::camera::VirtualCamera> m_activeCamera;  // the camera of a move under way
     platform::Ref<RoomController> m_currentRoom;
-    platform::Ref<FrameSlot> m_currentPicture;
-    platform::Ref<DecorSlot> m_currentDecor;
+    platform::Ref<PictureItem> m_currentPicture;
+    platform::Ref<DecorationItem> m_currentDecor;
     int m_currentRoomCameraIndex = 0;
     int m_maxRoomIndex = 0;
     bool m_isCanShopping = true;
@@ -130,7 +121,6 @@ private:
     bool m_isCanPlay = true;
     bool m_isMoving = false;
     bool m_isClosing = false;  // a room move, a selection or the way back from the shop
-    std::string m_shownConfigId;  // the frame skin last tried on
     bool m_panelShown = false;  // the room panel's show has been requested and not completed
     std::shared_ptr<MetaGamePanelData> m_pendingPanelData;
     PassiveIncomeController m_passiveIncome;

@@ -127,7 +127,7 @@ void MetaGamePanel::UpdateElements() {
     for (const auto& ref : m_editButtons) {
         MetaGameEditItem* button = ref.Get();
         if (!button) continue;
-        GallerySlot* item = nullptr;
+        GalleryItem* item = nullptr;
         for (const auto& slot : data->GalleryItems)
             if (slot.Get() && slot.Get()->UiId() == button->UiId()) {
                 item = slot.Get();

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "core/ui/ui_panel_data.h"
-#include "meta/gallery/gallery_slots.h"
+#include "meta/gallery/slots/gallery_item.h"
 #include "platform/engine/ref.h"
 
 namespace meta::gallery {
@@ -28,7 +28,7 @@ public:
     // and closing it hides the panel first.
     PassiveIncomeController* PassiveIncome = nullptr;
     platform::Ref<SceneController> Scene;
-    std::vector<platform::Ref<GallerySlot>> GalleryItems;  // unlocked pictures, then decorations
+    std::vector<platform::Ref<GalleryItem>> GalleryItems;  // unlocked pictures, then decorations
     std::function<void(const std::string&)> OnSelectItem;
     std::function<void(int)> OnChangeRoom;
 };

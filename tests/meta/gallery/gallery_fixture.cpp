@@ -10,6 +10,7 @@
 #include "core/ui/panels/coins_awaiter.h"
 #include "core/ui/ui_panels.h"
 #include "meta/gallery/gallery_builder.h"
+#include "meta/gallery/slots/picture_model.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/ui/button.h"
 
@@ -40,6 +41,9 @@ platform::GameObject* FindInTree(platform::GameObject& root, std::string_view na
 GalleryDesc SmallGallery() {
     GalleryDesc desc;
     desc.Origin = {500.0f, 0.0f, 0.0f};
+    desc.DefaultFrame = "frame_default";
+    desc.DefaultDecor = "decor_default";
+    desc.DefaultColumn = "column_default";
     GalleryRoomDesc room;
     room.Size = {11.0f, 5.0f, 8.0f};
     room.CameraDistance = 14.0f;
@@ -61,6 +65,7 @@ GalleryFixture::GalleryFixture() : m_engine(WithClock(m_clock)) {
     core::UIInstaller::RegisterDefaultTemplates(templates);
     RegisterGalleryTemplates(templates, SmallGallery());
     core::AddPanelTable(GalleryPanels());
+    m_skins.RegisterTemplates(m_engine);
     EXPECT_TRUE(m_store.LoadCatalogue());
 
     auto& c = m_container;
@@ -80,6 +85,7 @@ GalleryFixture::GalleryFixture() : m_engine(WithClock(m_clock)) {
     c.Bind<core::IAudioManager>().FromUnownedInstance(m_audio);
     c.Bind<platform::l10n::Localization>().FromUnownedInstance(m_l10n);
     platform::di::DeclareSignal<core::CoinsAwaiter>(c).OptionalSubscriber();
+    m_skins.Bind(c);
     c.Build();
     User().Load();
     GameData().Load();
@@ -135,7 +141,7 @@ void GalleryFixture::Frame(int count) {
     for (int i = 0; i < count; ++i) m_engine.Step(kFrame);
 }
 
-void GalleryFixture::Tap(GallerySlot& slot) {
+void GalleryFixture::Tap(GalleryItem& slot) {
     ASSERT_TRUE(m_scene && m_scene->WorldCamera());
     const glm::vec3 screen = m_scene->WorldCamera()->WorldToScreenPoint(slot.GetTransform().Position());
     m_engine.GetInput().BeginTouch(9, glm::vec2(screen));
@@ -144,10 +150,16 @@ void GalleryFixture::Tap(GallerySlot& slot) {
     Frame();
 }
 
-FrameSlot* GalleryFixture::Picture(int id) const {
+platform::GameObject* GalleryFixture::Cover(int pictureId) const {
+    PictureItem* picture = Picture(pictureId);
+    PictureModel* model = picture ? picture->CurrentModel() : nullptr;
+    return model ? FindInTree(model->GetGameObject(), "Cover") : nullptr;
+}
+
+PictureItem* GalleryFixture::Picture(int id) const {
     for (const auto& room : m_scene->Rooms())
         if (RoomController* r = room.Get())
-            if (FrameSlot* picture = r->FindPicture(id)) return picture;
+            if (PictureItem* picture = r->FindPicture(id)) return picture;
     return nullptr;
 }
 

@@ -3,7 +3,8 @@
 // the UI manager with the real catalogue, the game's data models in memory, recording
 // fakes for ads, analytics and audio, and the gallery built from a small description
 // (room 0: pictures 0, 1, 2, a decoration; room 1: pictures 3, 4, a column; room 2:
-// picture 5). No level flow and no shop module: the shop is refused.
+// picture 5), its slots skinned from the shop tests' skins. No level flow and no shop
+// module: the shop is refused.
 
 #include <chrono>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/l10n/localization.h"
+#include "tests/meta/shop/skin_fixture.h"
 #include "tests/support/core/fake_ads.h"
 #include "tests/support/core/recording_analytics.h"
 #include "tests/support/core/recording_audio.h"
@@ -55,8 +57,10 @@ protected:
     void Remove();
     void Frame(int count = 1);
     // A finger put down on the slot's screen point and lifted on the next frame.
-    void Tap(GallerySlot& slot);
-    FrameSlot* Picture(int id) const;
+    void Tap(GalleryItem& slot);
+    PictureItem* Picture(int id) const;
+    // The shown frame's cover (none without a frame).
+    platform::GameObject* Cover(int pictureId) const;
     MetaGamePanel* Panel() const;
     bool IsActive(std::string_view name) const;
     bool Click(std::string_view name) const;
@@ -70,6 +74,7 @@ protected:
     ::test::RecordingAnalytics m_analytics;
     ::test::RecordingAudio m_audio;
     platform::l10n::Localization m_l10n;
+    shoptest::SkinSet m_skins;
     platform::di::Container m_container;
     core::UIManager* m_manager = nullptr;
     platform::Handle<platform::GameObject> m_root;

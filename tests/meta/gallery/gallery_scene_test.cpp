@@ -24,10 +24,12 @@ TEST_F(GallerySceneTest, TheFirstCoveredPictureIsPointedAtAndItsTapRevealsItAndS
     SetProgress(1, 0);
     Open();
     ASSERT_EQ(m_scene->CurrentRoomIndex(), 0);
-    FrameSlot* picture = Picture(0);
+    PictureItem* picture = Picture(0);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->NeedUnlock());
     EXPECT_TRUE(IsActive("TutorialPointer"));
+    ASSERT_TRUE(Cover(0));
+    EXPECT_TRUE(Cover(0)->ActiveSelf());
     for (const char* hidden : {"StartGameButton", "EditModeButton", "NextRoomButton", "PrevRoomButton"})
         EXPECT_FALSE(IsActive(hidden)) << hidden;
 
@@ -46,7 +48,8 @@ TEST_F(GallerySceneTest, TheFirstCoveredPictureIsPointedAtAndItsTapRevealsItAndS
     EXPECT_TRUE(m_scene->IsCanPlay());
     Frame(25);
     EXPECT_FALSE(picture->IsUnlocking());
-    EXPECT_FALSE(FindInTree(picture->GetGameObject(), "cover")->ActiveSelf());
+    ASSERT_TRUE(Cover(0));
+    EXPECT_FALSE(Cover(0)->ActiveSelf());
 }
 
 TEST_F(GallerySceneTest, AnyRevealStartsTheIncomeWhileItIsOffAndNoneRestartsIt) {
@@ -66,7 +69,7 @@ TEST_F(GallerySceneTest, AnyRevealStartsTheIncomeWhileItIsOffAndNoneRestartsIt) 
         GameData().Data().IsIncomeAvailable = c.running;
         GameData().Data().LastIncomeCollectedTime = c.running ? earlier : game::LocalDateTime::MinValue();
         Open();
-        FrameSlot* picture = Picture(c.waiting);
+        PictureItem* picture = Picture(c.waiting);
         ASSERT_TRUE(picture && picture->NeedUnlock());
         Tap(*picture);
         EXPECT_EQ(GameData().Data().LastUnlockPictureId, -1);
