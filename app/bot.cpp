@@ -25,6 +25,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/log/log.h"
+#include "platform/text/format.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -117,7 +118,8 @@ void Bot::WatchVideos() {
 std::string Bot::Format(const BotLevelResult& r) {
     std::string line = platform::Str("level ", r.Number, " (number ", r.LevelNumber, ") ", r.Id, ": ",
                                      r.Won ? "won" : "lost", ", pencils at the finish ", r.PencilsAtFinish, ", coins ",
-                                     r.Coins);
+                                     r.Coins, ", credited ", platform::text::Format("{0:0.##}", r.Credited));
+    if (r.Spent > 0.0) line += ", spent " + platform::text::Format("{0:0.##}", r.Spent);
     for (size_t i = 0; i < r.Tapped.size(); ++i) line += (i == 0 ? ", tapped " : " ") + r.Tapped[i];
     for (size_t i = 0; i < r.Gallery.size(); ++i) line += (i == 0 ? ", gallery: " : ", ") + r.Gallery[i];
     return line;
@@ -187,8 +189,17 @@ void Bot::WatchCoins() {
         m_coins.First = m_coins.Now = now;
         return;
     }
-    if (now > m_coins.Now) m_coins.Credited += now - m_coins.Now;
-    if (now < m_coins.Now) m_coins.Spent += m_coins.Now - now;
+    // What changes after a level has ended belongs to that level's line, until the next
+    // level starts.
+    BotLevelResult* last = !m_results.empty() && m_reported ? &m_results.back() : nullptr;
+    if (now > m_coins.Now) {
+        m_coins.Credited += now - m_coins.Now;
+        if (last) last->Credited += now - m_coins.Now;
+    }
+    if (now < m_coins.Now) {
+        m_coins.Spent += m_coins.Now - now;
+        if (last) last->Spent += m_coins.Now - now;
+    }
     m_coins.Now = now;
 }
 

@@ -43,6 +43,8 @@ struct BotLevelResult {
     bool Won = false;
     int PencilsAtFinish = 0;  // squad size when the finish was crossed (0 when lost before)
     int Coins = 0;
+    double Credited = 0.0;  // coins added to the player's balance after the level ended
+    double Spent = 0.0;     // coins spent after it ended (upgrades, the shop)
     std::vector<std::string> Tapped;  // the result screens' buttons tapped after the level, in order
     std::vector<std::string> Gallery;  // what was done in the gallery after the level, in order
 };

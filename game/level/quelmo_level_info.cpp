@@ -15,7 +15,7 @@
 #include "game/items/coin_level_item.h"
 #include "game/items/key_level_item.h"
 #include "game/items/pencil_case_item.h"
-#include "game/level/result_panel_data.h"
+#include "game/controls/result_panel_data.h"
 #include "game/pencil/config_pencil_looks.h"
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"

@@ -121,12 +121,12 @@ public:
     void OnKeyPartCollected(KeyLevelItem& key) override;
     void OnBonusPencilCollected(const PencilRewardConfig& config) override;
     void OnCoinCollected(CoinLevelItem& coin) override;
-    void DisappearPencils();
 
     // gamecore::ILevelHandover
     void ReleaseColoring() override;
     std::shared_ptr<gamecore::MoneyProfitData> MoneyRecord() const override;
     std::string EpicPickup() const override;
+    void DisappearPencils() override;
 
     // Authoring helpers.
     void RepaintPencils();

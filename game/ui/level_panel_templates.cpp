@@ -33,6 +33,8 @@ using core::ui::build::Label;
 using core::ui::build::Layout;
 using core::ui::build::Picture;
 using core::ui::build::Place;
+using core::ui::build::Call;
+using core::ui::build::CallWith;
 using core::ui::build::Stretch;
 
 // The shared button with this file's label size.
@@ -40,21 +42,6 @@ GameObject& LabelledButton(GameObject& parent, std::string name, std::string tex
                             glm::vec4 color, std::function<void()> onClick, int fontSize = 44) {
     return core::ui::build::ButtonWithLabel(parent, std::move(name), std::move(text), place, color,
                                             std::move(onClick), fontSize);
-}
-
-// Clicks reach the component while it exists (the button dies with it anyway).
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-    return [ref = platform::Ref<T>(&target), method] {
-        if (T* t = ref.Get()) (t->*method)();
-    };
-}
-
-template <class T>
-std::function<void(bool)> CallWith(T& target, void (T::*method)(bool)) {
-    return [ref = platform::Ref<T>(&target), method](bool value) {
-        if (T* t = ref.Get()) (t->*method)(value);
-    };
 }
 
 // A switch: the background is its button, the knob on the right shows while it is on.

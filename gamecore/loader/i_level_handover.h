@@ -26,6 +26,8 @@ public:
     virtual std::shared_ptr<MoneyProfitData> MoneyRecord() const = 0;
     // The reward id of the epic pencil picked up in the level; empty when none was.
     virtual std::string EpicPickup() const = 0;
+    // The squad leaves the scene (with the level's effect, when it has one).
+    virtual void DisappearPencils() = 0;
 };
 
 using LevelHandoverRef = LevelRef<ILevelHandover>;

@@ -8,6 +8,7 @@
 #include "core/contracts/i_analytics.h"
 #include "core/modules/user/user.h"
 #include "core/ui/panels/coins_awaiter.h"
+#include "core/ui/panel_command.h"
 #include "core/ui/panels/coins_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/utils/game_strings.h"
@@ -115,8 +116,13 @@ std::string MoneyProfitWidget::Money(double value) const {
 
 void MoneyProfitWidget::ShowCoinsPanel() {
     if (!m_uiManager || !Listed<core::CoinsPanel>(*m_uiManager)) return;
-    m_uiManager->ShowPanel<core::CoinsPanel>(std::make_shared<core::CoinsPanelData>(glm::vec2(m_coinsPanelAnchorPosition)));
+    m_coinsPanelShow =
+        m_uiManager->ShowPanel<core::CoinsPanel>(std::make_shared<core::CoinsPanelData>(glm::vec2(m_coinsPanelAnchorPosition)));
     m_shownCoinsPanel = true;
+}
+
+bool MoneyProfitWidget::CoinsPanelPending() const {
+    return m_coinsPanelShow && !m_coinsPanelShow->IsCompleted() && !m_coinsPanelShow->IsCanceled();
 }
 
 void MoneyProfitWidget::ShowProfit(bool visible) {
@@ -170,6 +176,7 @@ void MoneyProfitWidget::ShowWidget(core::UIPanelDataPtr widgetData, bool immedia
 
 void MoneyProfitWidget::HideWidget(bool immediate) {
     UiAnimatedWidget::HideWidget(immediate);
+    m_coinsPanelShow = nullptr;
     StopNoThanksDelay();
     DropListeners();
     // Hidden before any credit (the result panel closed by another button): the counter it
@@ -251,7 +258,7 @@ void MoneyProfitWidget::OnMultiplierYesButtonClicked() {
 }
 
 void MoneyProfitWidget::OnMultiplierNoButtonClicked() {
-    if (Received() || !Data()) return;
+    if (Received() || !Data() || CoinsPanelPending()) return;
     // Only a declined offer counts towards the next one.
     if (Data()->HasMultiplier()) {
         SendOffer("offer_skip_popup");
@@ -264,7 +271,7 @@ void MoneyProfitWidget::OnMultiplierNoButtonClicked() {
 }
 
 void MoneyProfitWidget::OnNoMultiplierContinueClicked() {
-    if (Received() || !Data()) return;
+    if (Received() || !Data() || CoinsPanelPending()) return;
     const platform::ui::Button* button = NoMultiplierContinue();
     AddMoneyFromTag(Data()->SoftMoneyProfit,
                     button ? button->GetGameObject().GetHandle() : platform::Handle<platform::GameObject>());
@@ -272,6 +279,7 @@ void MoneyProfitWidget::OnNoMultiplierContinueClicked() {
 
 void MoneyProfitWidget::OnReplayClicked() {
     // The coins of a won level are not left behind by playing it again.
+    if (CoinsPanelPending()) return;
     if (Data() && Data()->IsWin && !Received() && Data()->SoftMoneyProfit > 0.0) {
         const platform::ui::Button* button = NoMultiplierReplay();
         AddMoneyFromTag(Data()->SoftMoneyProfit,

@@ -7,6 +7,7 @@
 // credited at most once, whichever widget does it (MoneyProfitData::Credited).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,7 @@ class SignalBus;
 
 namespace core {
 class IAds;
+class PanelCommand;
 class IAnalytics;
 class UIManager;
 class User;
@@ -115,6 +117,8 @@ protected:
     void StopNoThanksDelay();
     void SendOffer(const char* eventName);
     void DropListeners();
+    // The counter this show asked for is still on its way.
+    bool CoinsPanelPending() const;
 
     core::UIManager* m_uiManager = nullptr;
     core::IAds* m_ads = nullptr;
@@ -127,6 +131,8 @@ protected:
     bool m_received = false;
     // This show asked for the coins panel (and so takes it away when hidden uncredited).
     bool m_shownCoinsPanel = false;
+    // Its show: a press before the counter is up would credit with no flight to watch.
+    std::shared_ptr<core::PanelCommand> m_coinsPanelShow;
     platform::tween::TweenPtr m_nothanksSequence;
     platform::Subscription m_yesClick;
     platform::Subscription m_noThanksClick;

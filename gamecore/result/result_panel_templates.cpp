@@ -30,6 +30,7 @@ using core::ui::build::Label;
 using core::ui::build::Layout;
 using core::ui::build::Picture;
 using core::ui::build::Place;
+using core::ui::build::Call;
 using core::ui::build::Stretch;
 
 // The shared button with this file's label size.
@@ -37,13 +38,6 @@ GameObject& LabelledButton(GameObject& parent, std::string name, std::string tex
                             glm::vec4 color, std::function<void()> onClick, int fontSize = 52) {
     return core::ui::build::ButtonWithLabel(parent, std::move(name), std::move(text), place, color,
                                             std::move(onClick), fontSize);
-}
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-    return [ref = platform::Ref<T>(&target), method] {
-        if (T* t = ref.Get()) (t->*method)();
-    };
 }
 
 // The panel's own canvas, so the root fills the layer it is moved into.

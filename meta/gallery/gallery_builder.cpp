@@ -9,6 +9,8 @@
 #include "meta/gallery/slots/picture_item.h"
 #include "meta/gallery/slots/picture_model.h"
 #include "meta/gallery/slots/skin_templates.h"
+#include "meta/gallery/visitors/visitor_reactions.h"
+#include "meta/gallery/visitors/visitor_templates.h"
 #include "meta/gallery/meta_game_controller.h"
 #include "meta/gallery/room_controller.h"
 #include "meta/gallery/scene_controller.h"
@@ -33,6 +35,7 @@ using platform::GameObject;
 constexpr float kRoomGap = 6.0f;
 constexpr float kSkinFrameSize = 2.4f;  // the skins' frame across, bars included
 constexpr float kPictureCameraDistance = 3.4f;
+constexpr float kVisitorDistance = 2.2f;  // visitors stand this far from the back wall
 
 std::shared_ptr<platform::Material> Colored(const char* name, glm::vec4 color) {
     auto material = std::make_shared<platform::Material>("Standard", name);
@@ -164,6 +167,7 @@ void BuildGallery(GameObject& root, const GalleryDesc& desc) {
     cameraObject.AddComponent<platform::camera::CameraBrain>(brainDesc);
     scene.m_cameraComponent = platform::Ref<platform::Camera>(camera);
 
+    scene.m_visitorsReactions = platform::Ref<VisitorReactionsController>(BuildVisitorReactions(sceneObject));
     auto& roomMixer = Mixer(sceneObject, "room_cameras");
     scene.m_mixingCamera = platform::Ref<platform::camera::MixingCamera>(roomMixer);
 
@@ -178,8 +182,19 @@ void BuildGallery(GameObject& root, const GalleryDesc& desc) {
         auto& decorations = Mixer(roomObject, "decoration_cameras");
         room.m_pictureMixingCamera = platform::Ref<platform::camera::MixingCamera>(pictures);
         room.m_decorationMixingCamera = platform::Ref<platform::camera::MixingCamera>(decorations);
-        for (const GalleryFrameDesc& frame : roomDesc.Frames)
-            room.m_pictures.emplace_back(BuildFrame(roomObject, desc, roomDesc, frame, pictures));
+        std::vector<VisitorPointPlacement> spots;
+        for (const GalleryFrameDesc& frame : roomDesc.Frames) {
+            PictureItem& picture = BuildFrame(roomObject, desc, roomDesc, frame, pictures);
+            room.m_pictures.emplace_back(picture);
+            // Two spots a little way in front of each picture.
+            const float z = roomDesc.Size.z * 0.5f - kVisitorDistance;
+            spots.push_back({&picture, {{frame.At.x - 0.6f, 0.0f, z}, {frame.At.x + 0.6f, 0.0f, z}}});
+        }
+        if (roomDesc.Visitors) {
+            const glm::vec2 half = glm::vec2(roomDesc.Size.x, roomDesc.Size.z) * 0.5f - glm::vec2(0.4f);
+            const std::vector<glm::vec2> floor{{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            room.m_visitorsController = platform::Ref<VisitorsController>(BuildVisitorsController(roomObject, floor, spots));
+        }
         for (size_t d = 0; d < roomDesc.Decorations.size(); ++d)
             room.m_decorations.emplace_back(
                 BuildDecor(roomObject, desc, static_cast<int>(r), static_cast<int>(d), roomDesc.Decorations[d], decorations));

@@ -48,6 +48,7 @@ std::optional<GalleryRoomDesc> ReadRoom(const nlohmann::json& j, int index, std:
     Vec(m, "wall", room.Wall, 0.0f, 1.0f);
     m.Float("cameraDistance", room.CameraDistance, 0.5f, GalleryLimits::MaxExtent);
     m.Float("fieldOfView", room.FieldOfView, 10.0f, 120.0f);
+    m.Bool("visitors", room.Visitors);
     if (const nlohmann::json* frames = m.Find("frames"); frames && frames->is_array()) {
         for (size_t i = 0; i < frames->size() && room.Frames.size() < GalleryLimits::MaxSlots; ++i) {
             std::vector<std::string> refused;

@@ -37,6 +37,7 @@ struct GalleryRoomDesc {
     glm::vec3 Wall{0.92f, 0.88f, 0.8f};
     float CameraDistance = 7.0f;  // in front of the back wall
     float FieldOfView = 55.0f;
+    bool Visitors = true;  // a crowd walks the room
     std::vector<GalleryFrameDesc> Frames;
     std::vector<GalleryDecorDesc> Decorations;
 };

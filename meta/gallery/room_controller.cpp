@@ -1,6 +1,7 @@
 #include "meta/gallery/room_controller.h"
 
 #include "game/progress/game_data_model.h"
+#include "meta/gallery/scene_controller.h"
 #include "platform/di/container.h"
 
 namespace meta::gallery {
@@ -18,7 +19,7 @@ void RoomController::Construct(platform::di::Container& container) {
     m_gameData = container.TryResolve<game::GameDataModel>();
 }
 
-void RoomController::Initialize(SceneController&, int roomId) {
+void RoomController::Initialize(SceneController& scene, int roomId) {
     m_id = roomId;
     ZeroWeights(m_pictureMixingCamera.Get());
     ZeroWeights(m_decorationMixingCamera.Get());
@@ -43,17 +44,19 @@ void RoomController::Initialize(SceneController&, int roomId) {
             decor->ApplySkin();
         }
     }
+    if (VisitorsController* visitors = m_visitorsController.Get()) visitors->Initialize(scene);
 }
 
 void RoomController::DeInitialize() {
+    if (VisitorsController* visitors = m_visitorsController.Get()) visitors->DeInitialize();
     for (const auto& ref : m_decorations)
         if (DecorationItem* decor = ref.Get()) decor->DeInitialize();
     for (const auto& ref : m_pictures)
         if (PictureItem* picture = ref.Get()) picture->DeInitialize();
 }
 
-void RoomController::UnlockPicture(PictureItem&) {
-    // The room's visitors react here once the room has them.
+void RoomController::UnlockPicture(PictureItem& picture) {
+    if (VisitorsController* visitors = m_visitorsController.Get()) visitors->PictureUnlocked(picture);
 }
 
 PictureItem* RoomController::GetPictureItem(std::string_view uiId) const {

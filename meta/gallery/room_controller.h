@@ -9,6 +9,7 @@
 #include "core/ui/injectable_component.h"
 #include "meta/gallery/slots/decoration_item.h"
 #include "meta/gallery/slots/picture_item.h"
+#include "meta/gallery/visitors/visitors_controller.h"
 #include "platform/camera/mixing_camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -27,6 +28,7 @@ public:
     std::vector<platform::Ref<DecorationItem>> m_decorations;
     platform::Ref<platform::camera::MixingCamera> m_pictureMixingCamera;
     platform::Ref<platform::camera::MixingCamera> m_decorationMixingCamera;
+    platform::Ref<VisitorsController> m_visitorsController;  // optional
 
     void Construct(platform::di::Container& container) override;
 

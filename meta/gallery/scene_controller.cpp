@@ -65,6 +65,7 @@ void SceneController::Initialize() {
     SetLight(m_sceneLightComponent, false);
     SetLight(m_metaGameLightComponent, true);
     m_passiveIncome.Init(m_desc.PassiveIncome, m_gameData, &GetEngine().GetTime().WallClock());
+    if (VisitorReactionsController* reactions = m_visitorsReactions.Get()) reactions->Initialize();
     ClearPendingReveal();
     ApplyPictures();
     if (platform::camera::CameraBrain* brain = Brain(); brain && m_mixingCamera.Get()) {
@@ -107,6 +108,7 @@ void SceneController::DeInitialize() {
     m_shopShow.Reset();
     m_shopHide.Reset();
     m_shopOperation.Reset();
+    if (VisitorReactionsController* reactions = m_visitorsReactions.Get()) reactions->DeInitialize();
     for (const auto& room : m_rooms)
         if (RoomController* r = room.Get()) r->DeInitialize();
     m_currentRoom = {};

@@ -14,6 +14,8 @@
 #include "core/ui/injectable_component.h"
 #include "meta/gallery/passive_income.h"
 #include "meta/gallery/room_controller.h"
+#include "meta/gallery/visitors/visitor_reactions.h"
+#include "meta/gallery/visitors/visitors_controller.h"
 #include "meta/gallery/ui/meta_game_panel_data.h"
 #include "meta/shop/shop_types.h"
 #include "platform/camera/camera_brain.h"
@@ -39,7 +41,7 @@ struct SceneControllerDesc {
     PassiveIncomeConfig PassiveIncome;
 };
 
-class SceneController final : public platform::Component, public core::IInjectableComponent {
+class SceneController final : public platform::Component, public core::IInjectableComponent, public IVisitorsScene {
 public:
     static constexpr const char* ShopModuleName = "ShopModule";
 
@@ -52,6 +54,7 @@ public:
     std::vector<platform::Ref<RoomController>> m_rooms;
     platform::Ref<platform::Camera> m_cameraComponent;  // carries the brain
     platform::Ref<platform::camera::MixingCamera> m_mixingCamera;  // child i frames room i
+    platform::Ref<VisitorReactionsController> m_visitorsReactions;
 
     void Construct(platform::di::Container& container) override;
     // The container the room panel is shown through (the level flow's, so its closing
@@ -84,6 +87,8 @@ public:
     int CurrentRoomIndex() const;
     int MaxRoomIndex() const { return m_maxRoomIndex; }
     PassiveIncomeController& PassiveIncome() { return m_passiveIncome; }
+    VisitorReactionsController* ReactionsController() const { return m_visitorsReactions.Get(); }
+    VisitorReactionsController* VisitorReactions() override { return m_visitorsReactions.Get(); }
     const std::vector<platform::Ref<RoomController>>& Rooms() const { return m_rooms; }
 
 protected:

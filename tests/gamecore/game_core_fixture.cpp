@@ -9,6 +9,7 @@
 #include "core/storage/storage.h"
 #include "gamecore/module/game_core_installer.h"
 #include "platform/di/signal_bus_installer.h"
+#include "tests/support/gamecore/flow_support.h"
 
 namespace gamecore::test {
 
@@ -38,18 +39,8 @@ GameCoreFixture::GameCoreFixture() {
     m_config->m_levelsConfig = std::make_shared<LevelsConfig>();
     m_config->m_levelsConfig->Bundles = {LevelsBundle{
         "default_levels", {{"L1", true, {"s1", "s2", "s3"}}, {"L2", true, {"s4"}}}}};
-    m_config->m_levelsConfigAddressable = std::make_shared<LevelsConfigAddressable>();
-    std::string catalogue = R"({"entries": [)";
-    for (int i = 1; i <= 4; ++i) {
-        const std::string id = "s" + std::to_string(i);
-        m_config->m_levelsConfigAddressable->Levels.push_back("key-" + id);
-        m_config->m_levelsConfigAddressable->LevelInfos.push_back({id, false});
-        m_engine.GetTemplates().Register("Level_" + id, [](platform::GameObject& root) { root.AddComponent<TestLevel>(); });
-        catalogue += std::string(i > 1 ? "," : "") + R"({"key": "key-)" + id + R"(", "name": ")" + id +
-                     R"(", "type": "Template", "template": "Level_)" + id + R"("})";
-    }
-    catalogue += "]}";
-    m_store.LoadCatalogueText(catalogue);
+    m_config->m_levelsConfigAddressable =
+        flowtest::AddLevels(m_engine, m_store, 4, [](platform::GameObject& root) { root.AddComponent<TestLevel>(); });
 }
 
 GameCoreFixture::~GameCoreFixture() {
@@ -60,14 +51,7 @@ GameCoreFixture::~GameCoreFixture() {
 
 void GameCoreFixture::Start() {
     auto& c = m_project;
-    c.Bind<platform::Engine>().FromUnownedInstance(m_engine);
-    c.Bind<platform::prefs::IPreferences>().FromUnownedInstance(m_prefs);
-    c.Bind<core::IStorage>().To<core::Storage>().AsSingle();
-    c.BindFactory<core::LoadDataCommand::Factory>();
-    c.BindFactory<core::SaveDataCommand::Factory>();
-    core::DataModelBinding::BindData<core::User>(c);
-    platform::di::InstallSignalBus(c);
-    c.Bind<platform::assets::AssetStore>().FromUnownedInstance(m_store);
+    flowtest::BindStorageAndUser(c, m_engine, m_prefs, m_store);
     c.Bind<core::IAnalytics>().FromUnownedInstance(m_analytics);
     c.Bind<GameCoreConfig>().FromInstance(m_config);
     c.Bind<GameCoreAnalyticsConfig>().FromInstance(m_analyticsConfig);

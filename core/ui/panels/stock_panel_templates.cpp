@@ -6,6 +6,7 @@
 #include "core/ui/panels/loading_panel.h"
 #include "core/ui/panels/message_boards.h"
 #include "core/ui/panels/transact_panel.h"
+#include "core/ui/utils/template_builder.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
@@ -19,6 +20,7 @@ namespace core {
 
 namespace {
 
+using ui::build::Call;
 using platform::GameObject;
 
 GameObject& Child(GameObject& parent, std::string name) {
@@ -38,14 +40,6 @@ platform::ui::Text& ButtonWithLabel(GameObject& parent, std::string name, std::s
     object.AddComponent<platform::ui::Image>();
     object.AddComponent<platform::ui::Button>().OnClick += std::move(onClick);
     return Label(object, "Label", std::move(text));
-}
-
-// Clicks reach the panel while it exists (the button dies with it anyway).
-template <class Panel>
-std::function<void()> Call(Panel& panel, void (Panel::*method)()) {
-    return [ref = platform::Ref<Panel>(&panel), method] {
-        if (Panel* p = ref.Get()) (p->*method)();
-    };
 }
 
 void BuildConfirm(GameObject& root) {
@@ -119,6 +113,7 @@ void BuildCoins(GameObject& root) {
     rootRect.SetSizeDelta({0.0f, 0.0f});
     auto& panel = root.AddComponent<CoinsPanel>();
     panel.m_layerOrder = StockPanelTemplates::CoinsOrder;
+    panel.m_defaultFormat.assign(1, '0');  // the game's coins are whole: no cents on the counter
 
     GameObject& content = Child(root, "Content");
     panel.m_contentRectTransform = &Place(content, {0.5f, 1.0f}, {0.0f, -120.0f}, {360.0f, 100.0f});

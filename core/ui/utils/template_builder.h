@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/ref.h"
+
 namespace platform {
 class GameObject;
 }
@@ -41,5 +43,21 @@ platform::GameObject& Picture(platform::GameObject& parent, std::string name, co
 // A picture that is a button, with a centred label; the click goes to `onClick` when set.
 platform::GameObject& ButtonWithLabel(platform::GameObject& parent, std::string name, std::string text,
                                       const Place& place, glm::vec4 color, std::function<void()> onClick, int fontSize);
+
+// A button's handler that reaches the component while it exists (the button usually dies
+// with it anyway).
+template <class T>
+std::function<void()> Call(T& target, void (T::*method)()) {
+    return [ref = platform::Ref<T>(&target), method] {
+        if (T* t = ref.Get()) (t->*method)();
+    };
+}
+
+template <class T, class A>
+std::function<void(A)> CallWith(T& target, void (T::*method)(A)) {
+    return [ref = platform::Ref<T>(&target), method](A value) {
+        if (T* t = ref.Get()) (t->*method)(value);
+    };
+}
 
 }  // namespace core::ui::build

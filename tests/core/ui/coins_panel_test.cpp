@@ -70,12 +70,12 @@ protected:
 };
 
 TEST_F(CoinsPanelTest, ShowsTheCoinsCountInItsFormatAtItsAnchor) {
-    ASSERT_NE(Show(12.5), nullptr);
-    EXPECT_EQ(Counter(), "12.50");
+    ASSERT_NE(Show(12.4), nullptr);
+    EXPECT_EQ(Counter(), "12");  // whole coins: the template's format has no cents
     EXPECT_EQ(Coins()->m_contentRectTransform->AnchoredPosition(), glm::vec2(0.0f, -120.0f));
     // A change without an announcement jumps.
     GetUser().SetCoinsCount(40.0);
-    EXPECT_EQ(Counter(), "40.00");
+    EXPECT_EQ(Counter(), "40");
     EXPECT_EQ(Coins()->PendingCredits(), 0u);
 }
 
@@ -94,7 +94,7 @@ TEST_F(CoinsPanelTest, ACreditFliesIconsThatRaiseTheCounterAsTheyLandAndEndExact
     ASSERT_EQ(m_seen.size(), 10u);
     for (size_t i = 0; i < m_seen.size(); ++i) EXPECT_NEAR(m_seen[i], 100.0 + 2.5 * (i + 1), 1e-9) << i;
     EXPECT_EQ(Coins()->ShowedCoins(), 125.0);
-    EXPECT_EQ(Counter(), "125.00");
+    EXPECT_EQ(Counter(), "125");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Coins()->m_coinPool.IdleCount(), 10u);
     EXPECT_EQ(m_logic.RunningCount(), 0u);

@@ -7,7 +7,7 @@
 #include "core/contracts/i_ads.h"
 #include "game/coloring/coloring_manager.h"
 #include "tests/game/level/level_fixture.h"
-#include "game/level/result_panel_data.h"
+#include "game/controls/result_panel_data.h"
 #include "game/progress/temporary_reward.h"
 #include "gamecore/loader/i_level_handover.h"
 #include "gamecore/states/session_args.h"

@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "game/level/result_panel_data.h"
+#include "game/controls/result_panel_data.h"
 
 namespace game {
 namespace {

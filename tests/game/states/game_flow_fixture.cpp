@@ -11,6 +11,7 @@
 #include "gamecore/module/game_core_template.h"
 #include "platform/anim/animator.h"
 #include "platform/di/signal_bus_installer.h"
+#include "tests/support/gamecore/flow_support.h"
 
 namespace game::states::test {
 
@@ -22,19 +23,8 @@ GameFlowFixture::GameFlowFixture() {
     m_config->Restarts = 0;
     m_config->m_levelsConfig = std::make_shared<gamecore::LevelsConfig>();
     m_config->m_levelsConfig->Bundles = {gamecore::LevelsBundle{"default_levels", {{"L1", true, {"s1", "s2"}}, {"L2", true, {"s3"}}}}};
-    m_config->m_levelsConfigAddressable = std::make_shared<gamecore::LevelsConfigAddressable>();
-    std::string catalogue = R"({"entries": [)";
-    for (int i = 1; i <= 3; ++i) {
-        const std::string id = "s" + std::to_string(i);
-        m_config->m_levelsConfigAddressable->Levels.push_back("key-" + id);
-        m_config->m_levelsConfigAddressable->LevelInfos.push_back({id, false});
-        m_engine.GetTemplates().Register("Level_" + id,
-                                         [](platform::GameObject& root) { root.AddComponent<gamecore::LevelInfo>(); });
-        catalogue += std::string(i > 1 ? "," : "") + R"({"key": "key-)" + id + R"(", "name": ")" + id +
-                     R"(", "type": "Template", "template": "Level_)" + id + R"("})";
-    }
-    catalogue += "]}";
-    m_store.LoadCatalogueText(catalogue);
+    m_config->m_levelsConfigAddressable = flowtest::AddLevels(
+        m_engine, m_store, 3, [](platform::GameObject& root) { root.AddComponent<gamecore::LevelInfo>(); });
 }
 
 GameFlowFixture::~GameFlowFixture() {
@@ -45,15 +35,8 @@ GameFlowFixture::~GameFlowFixture() {
 
 void GameFlowFixture::Start() {
     auto& c = m_project;
-    c.Bind<platform::Engine>().FromUnownedInstance(m_engine);
-    c.Bind<platform::prefs::IPreferences>().FromUnownedInstance(m_prefs);
-    c.Bind<core::IStorage>().To<core::Storage>().AsSingle();
-    c.BindFactory<core::LoadDataCommand::Factory>();
-    c.BindFactory<core::SaveDataCommand::Factory>();
-    core::DataModelBinding::BindData<core::User>(c);
+    flowtest::BindStorageAndUser(c, m_engine, m_prefs, m_store);
     core::DataModelBinding::BindData<GameDataModel>(c);
-    platform::di::InstallSignalBus(c);
-    c.Bind<platform::assets::AssetStore>().FromUnownedInstance(m_store);
     c.Bind<core::IAnalytics>().FromUnownedInstance(m_analytics);
     c.Bind<core::IAds>().FromUnownedInstance(m_ads);
     c.Bind<core::IAudioManager>().FromUnownedInstance(m_audio);

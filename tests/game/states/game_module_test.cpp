@@ -8,7 +8,7 @@
 
 #include "game/configs/pencil_item.h"
 #include "game/level/quelmo_level_info.h"
-#include "game/level/result_panel_data.h"
+#include "game/controls/result_panel_data.h"
 #include "game/states/quelmo_debug_buttons.h"
 #include "gamecore/levels/levels_config.h"
 #include "gamecore/loader/i_level_handover.h"

@@ -21,6 +21,7 @@ public:
     void ReleaseColoring() override { ++Releases; }
     std::shared_ptr<MoneyProfitData> MoneyRecord() const override { return Money; }
     std::string EpicPickup() const override { return Epic; }
+    void DisappearPencils() override {}
 
     int Releases = 0;
     std::shared_ptr<MoneyProfitData> Money = std::make_shared<MoneyProfitData>();

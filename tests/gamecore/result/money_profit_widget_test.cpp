@@ -42,6 +42,24 @@ TEST_F(MoneyProfitWidgetTest, WonCoinsWithoutAnOfferAreTakenByContinueOnce) {
     EXPECT_EQ(GetUser().CoinsCount(), 60.0);
 }
 
+// A press in the frame the widget shows, before the counter it asked for is up, would
+// credit with no coins flying to watch: it waits for the counter.
+TEST_F(MoneyProfitWidgetTest, APressBeforeTheCoinsCounterIsUpWaitsForIt) {
+    BuildServices(10.0);
+    auto& widget = Make<MoneyProfitWidget>();
+    auto record = Record(true, 50.0, 1);
+    widget.ShowWidget(record);
+    ASSERT_EQ(Coins(), nullptr);
+    widget.m_noMultiplierContinue->Click();
+    EXPECT_FALSE(record->Credited);
+    EXPECT_EQ(GetUser().CoinsCount(), 10.0);
+    Step(kStep, 3);
+    ASSERT_NE(Coins(), nullptr);
+    widget.m_noMultiplierContinue->Click();
+    EXPECT_EQ(GetUser().CoinsCount(), 60.0);
+    EXPECT_EQ(Awaiters(), 1) << "the coins fly";
+}
+
 TEST_F(MoneyProfitWidgetTest, AWidgetHiddenBeforeItsCreditTakesTheCoinsPanelAlong) {
     BuildServices(0.0);
     auto& widget = Make<MoneyProfitWidget>();

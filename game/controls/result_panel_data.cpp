@@ -1,4 +1,4 @@
-#include "game/level/result_panel_data.h"
+#include "game/controls/result_panel_data.h"
 
 #include "platform/text/format.h"
 
