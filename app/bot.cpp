@@ -147,7 +147,9 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
         // A level is handed on once the level flow has taken its end (and saved the
         // progress), so whoever hears of it may stop the game at once.
         // With the gallery between two levels, the next level's arrival ends the visit too.
-        const size_t taken = m_level && m_level != m_reportedLevel ? m_results.size() : m_results.size() - 1;
+        const size_t taken = m_results.empty() ? 0
+                             : m_level && m_level != m_reportedLevel ? m_results.size()
+                                                                     : m_results.size() - 1;
         for (; reported < taken; ++reported)
             if (onLevel) onLevel(m_results[reported]);
         if (++sinceLevel > m_options.FrameCapPerLevel) {
