@@ -4,7 +4,7 @@
 
 #include "core/core_layer.h"
 #include "core/installers/project_context.h"
-#include "meta/gallery/slots/skin_looks.h"
+#include "meta/shop/shop_content_installer.h"
 #include "meta/shop/shop_templates.h"
 #include "meta/shop/shop_types_register.h"
 #include "platform/engine/engine.h"
@@ -13,9 +13,12 @@ namespace meta {
 
 void RegisterShopLayer(const core::LayerRegistry& layer) {
     RegisterShopTypes();
-    ShopTemplates::Register(layer.Engine.GetTemplates());
-    // The skins' templates come from content, read when the project installs.
-    layer.Project.Installers().push_back(std::make_shared<SkinTemplatesInstaller>());
+    auto& templates = layer.Engine.GetTemplates();
+    ShopTemplates::Register(templates);
+    // The shop's content joins once the rewards manager is bound: a template installer.
+    templates.Register(ShopContentInstaller::TemplateKey,
+                       [](platform::GameObject& root) { root.AddComponent<ShopContentInstaller>(); });
+    layer.Project.InstallerPrefabs().push_back(std::make_shared<core::InstallerTemplate>(ShopContentInstaller::TemplateKey));
 }
 
 }  // namespace meta

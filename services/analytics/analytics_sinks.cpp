@@ -1,6 +1,7 @@
 #include "services/analytics/analytics_sinks.h"
 
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/log/log.h"
@@ -113,6 +114,8 @@ FirebaseAnalyticsManager::FirebaseAnalyticsManager(ZantorAdsAnalytics& hub,
     : AnalyticsManager(hub, status), m_sdk(sdk), m_user(user) {}
 
 void FirebaseAnalyticsManager::Init() {
+    // Started once: at its creation and again by the remote configuration's start-up step.
+    if (std::exchange(m_started, true)) return;
     if (m_sdk.IsReady()) {
         OnInitialized();
         return;

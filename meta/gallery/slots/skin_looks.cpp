@@ -1,10 +1,9 @@
 #include "meta/gallery/slots/skin_looks.h"
 
-#include "platform/di/container.h"
-#include "platform/engine/engine.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/json/serializer.h"
 #include "platform/log/log.h"
-#include "platform/resources/resources.h"
 
 namespace meta {
 
@@ -21,15 +20,15 @@ std::optional<SkinShape> ShapeOf(const std::string& name) {
 
 }  // namespace
 
-std::optional<SkinLooks> ReadSkinLooks(std::string_view text, std::string_view source) {
+std::optional<SkinLooks> ReadSkinLooks(const nlohmann::json& json, std::string_view source) {
     SkinLooksDocument document;
-    const auto result = platform::json::FromText(text, document);
+    const auto result = platform::json::FromJson(json, document);
     if (!result.Ok()) {
         platform::Log::Error(platform::Str("The skins' looks '", source, "' cannot be read: ", result.Message()));
         return std::nullopt;
     }
     SkinLooks looks;
-    for (const SkinLookRecord& record : document.m_skins) {
+    for (const SkinLookRecord& record : document.m_looks) {
         const std::optional<SkinShape> shape = ShapeOf(record.Shape);
         if (record.Key.empty() || !shape) {
             platform::Log::Error(platform::Str("The skin look '", record.Key, "' in '", source, "' has no key or the unknown shape '",
@@ -48,19 +47,6 @@ std::optional<SkinLooks> ReadSkinLooks(std::string_view text, std::string_view s
     for (const FrameSettingRecord& record : document.m_frameSettings)
         looks.FrameSettings.push_back({record.Id, {record.TilingX, record.TilingY}, {record.OffsetX, record.OffsetY}});
     return looks;
-}
-
-void SkinTemplatesInstaller::InstallBindings(platform::di::Container& container) {
-    auto* resources = container.TryResolve<platform::resources::Resources>();
-    auto* engine = container.TryResolve<platform::Engine>();
-    if (!resources || !engine) return;
-    const std::optional<std::string> text = resources->Exists(ResourceName) ? resources->Load(ResourceName) : std::nullopt;
-    if (!text) {
-        platform::Log::Error(platform::Str("The skins' looks resource '", ResourceName, "' is missing"));
-        return;
-    }
-    if (const std::optional<SkinLooks> looks = ReadSkinLooks(*text, ResourceName))
-        RegisterSkinTemplates(engine->GetTemplates(), looks->Looks, looks->FrameSettings);
 }
 
 }  // namespace meta

@@ -1,11 +1,11 @@
 #pragma once
-// The skins' looks as authored data, resource "ShopSkins" (content/resources/ShopSkins.json):
-//   {"m_skins": [{"Key": "Shop/frame_oak", "Shape": "frame", "Color": "#8B5A2B",
+// The skins' looks as authored data (the "m_looks" part of content/resources/ShopSkins.json):
+//   {"m_looks": [{"Key": "Shop/frame_oak", "Shape": "frame", "Color": "#8B5A2B",
 //                 "Accent": "#F2D7A0", "Size": 1.0, "AnimatedCover": true}, ...],
 //    "m_frameSettings": [{"Id": 0, "TilingX": 1, "TilingY": 1, "OffsetX": 0, "OffsetY": 0}, ...]}
 // Shapes: "frame", "vase", "plant", "statue", "column". Every frame lists the same tiling
-// and offset per picture id. SkinTemplatesInstaller registers each look's template under
-// its key when the project installs, so the shop's configs can name them as Prefab.
+// and offset per picture id. The shop's content installer registers each look's template
+// under its key when the project installs, so the shop's configs can name them as Prefab.
 
 #include <optional>
 #include <string>
@@ -14,7 +14,7 @@
 
 #include "game/configs/config_color.h"
 #include "meta/gallery/slots/skin_templates.h"
-#include "platform/di/installer.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace meta {
 
@@ -50,11 +50,11 @@ struct FrameSettingRecord {
 };
 
 struct SkinLooksDocument {
-    std::vector<SkinLookRecord> m_skins;
+    std::vector<SkinLookRecord> m_looks;
     std::vector<FrameSettingRecord> m_frameSettings;
     template <class V>
     void Visit(V& v) {
-        v("m_skins", m_skins);
+        v("m_looks", m_looks);
         v("m_frameSettings", m_frameSettings);
     }
 };
@@ -64,14 +64,8 @@ struct SkinLooks {
     std::vector<PictureModelSettings> FrameSettings;
 };
 
-// Reads the document; a look without a key or with an unknown shape is left out with an
-// error naming it. None when the text is not such a document.
-std::optional<SkinLooks> ReadSkinLooks(std::string_view text, std::string_view source = "ShopSkins");
-
-class SkinTemplatesInstaller final : public platform::di::Installer {
-public:
-    static constexpr const char* ResourceName = "ShopSkins";
-    void InstallBindings(platform::di::Container& container) override;
-};
+// Reads the looks of a document; a look without a key or with an unknown shape is left
+// out with an error naming it. None when the document does not hold them.
+std::optional<SkinLooks> ReadSkinLooks(const nlohmann::json& document, std::string_view source = "ShopSkins");
 
 }  // namespace meta
