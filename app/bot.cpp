@@ -328,29 +328,94 @@ bool Bot::TapButton() {
     return false;
 }
 
+bool Bot::TapUi(platform::GameObject& object) {
+    auto* rect = object.GetComponent<platform::ui::RectTransform>();
+    auto* canvas = object.GetComponentInParent<platform::ui::Canvas>();
+    if (!rect || !canvas) return false;
+    ReleaseSteering();
+    m_engine.GetInput().BeginTouch(kTapFinger, rect->GetWorldRect().Center() * canvas->PixelsPerUnit());
+    m_tapFinger = kTapFinger;
+    return true;
+}
+
 bool Bot::VisitGallery() {
     platform::GameObject* object = FindActive(
         m_engine, [](platform::GameObject& go) { return go.GetComponent<meta::gallery::SceneController>() != nullptr; });
     auto* scene = object ? object->GetComponent<meta::gallery::SceneController>() : nullptr;
-    if (!scene || m_tapFinger) return false;  // a finger down is lifted by TapButton
-    if (scene->IsMoving() || scene->IsShopping()) return true;
+    if (!scene) {
+        m_inGallery = false;
+        return false;
+    }
+    if (!m_inGallery) {
+        m_inGallery = true;
+        m_shopWanted = ++m_galleryVisits % 3 == 0;
+        m_shopTaps = 0;
+        m_galleryFrames = 0;
+    }
+    if (m_tapFinger) return false;  // a finger down is lifted by TapButton
+    if (scene->IsShopping()) return VisitShop(*scene);
+    if (scene->IsMoving()) return true;
     meta::gallery::RoomController* room = scene->CurrentRoom();
     platform::Camera* camera = scene->WorldCamera();
     if (!room || !camera) return false;
+    auto tapWorld = [&](const meta::PictureItem& picture) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(picture.GetTransform().Position());
+        ReleaseSteering();
+        m_engine.GetInput().BeginTouch(kTapFinger, glm::vec2(screen));
+        m_tapFinger = kTapFinger;
+    };
     for (const auto& ref : room->m_pictures) {
         meta::PictureItem* picture = ref.Get();
         if (!picture || !picture->NeedUnlock()) continue;
         // Looked at for a moment first, as a player would.
         if (++m_galleryFrames < kReactionFrames) return true;
         m_galleryFrames = 0;
-        const glm::vec3 screen = camera->WorldToScreenPoint(picture->GetTransform().Position());
-        ReleaseSteering();
-        m_engine.GetInput().BeginTouch(kTapFinger, glm::vec2(screen));
-        m_tapFinger = kTapFinger;
+        tapWorld(*picture);
         if (!m_results.empty()) m_results.back().Gallery.emplace_back(platform::Str("revealed picture ", picture->PictureId()));
         return true;
     }
+    auto* user = m_game.Project().Container().TryResolve<core::User>();
+    if (m_shopWanted && user && user->CoinsCount() > 0) {
+        for (const auto& ref : room->m_pictures) {
+            meta::PictureItem* picture = ref.Get();
+            if (!picture || !picture->IsUnlock() || picture->IsUnlocking()) continue;
+            if (++m_galleryFrames < kReactionFrames) return true;
+            m_galleryFrames = 0;
+            m_shopWanted = false;
+            tapWorld(*picture);
+            if (!m_results.empty())
+                m_results.back().Gallery.emplace_back(platform::Str("shop of picture ", picture->PictureId()));
+            return true;
+        }
+    }
     return false;
+}
+
+// In a frame's shop: the second entry of the list (the first is the slot's default) is
+// tapped twice, to try it on and to buy it, then the shop is closed.
+bool Bot::VisitShop(meta::gallery::SceneController&) {
+    if (m_videoShowing) return true;
+    platform::GameObject* close = FindActive(m_engine, [](platform::GameObject& go) {
+        auto* button = go.Name() == "CloseButton" ? go.GetComponent<platform::ui::Button>() : nullptr;
+        return button && button->IsInteractable();
+    });
+    if (!close) return true;  // the shop is on its way in, or the camera on its way back
+    if (++m_galleryFrames < kReactionFrames) return true;
+    m_galleryFrames = 0;
+    if (m_shopTaps < 2) {
+        int seen = 0;
+        platform::GameObject* entry = FindActive(m_engine, [&seen](platform::GameObject& go) {
+            if (go.Name().rfind("ShopItem_", 0) != 0 || !go.GetComponent<platform::ui::Button>()) return false;
+            return seen++ == 1;
+        });
+        if (entry && TapUi(*entry)) {
+            if (++m_shopTaps == 2 && !m_results.empty()) m_results.back().Gallery.emplace_back(platform::Str("tapped ", entry->Name(), " twice"));
+            return true;
+        }
+    }
+    m_shopTaps = 2;
+    if (TapUi(*close) && !m_results.empty()) m_results.back().Gallery.emplace_back("CloseButton");
+    return true;
 }
 
 void Bot::ReleaseSteering() {

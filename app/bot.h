@@ -25,6 +25,9 @@ class GameObject;
 namespace core {
 class IAds;
 }  // namespace core
+namespace meta::gallery {
+class SceneController;
+}  // namespace meta::gallery
 
 namespace app {
 
@@ -121,7 +124,14 @@ private:
     int m_tapCooldown = 0;
     std::string m_seenButton;  // the button about to be pressed, and for how many frames it has shown
     int m_seenFrames = 0;
-    int m_galleryFrames = 0;  // frames the covered picture has been on screen
+    int m_galleryFrames = 0;  // frames the gallery's next target has been on screen
+    // The gallery visits: every third one with coins opens a frame's shop and buys there.
+    bool TapUi(platform::GameObject& object);
+    bool VisitShop(meta::gallery::SceneController& scene);
+    bool m_inGallery = false;
+    int m_galleryVisits = 0;
+    bool m_shopWanted = false;
+    int m_shopTaps = 0;  // taps on the shop's entry; the close button after two
     // The finger held on the picture while it is coloured.
     bool m_colouring = false;
     int m_colouringFrames = 0;
