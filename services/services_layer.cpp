@@ -5,6 +5,7 @@
 #include "core/installers/project_context.h"
 #include "services/analytics/zantor_ads_installer.h"
 #include "services/remote/firebase_installer.h"
+#include "services/ua/ua_events_installer.h"
 #include "services/services_types.h"
 
 namespace services {
@@ -16,6 +17,7 @@ void RegisterServicesLayer(const core::LayerRegistry& layer, const ServicesLayer
         return project.ReadResource ? project.ReadResource(name) : std::nullopt;
     };
     project.Installers().push_back(std::make_shared<ZantorAdsInstaller>(read));
+    project.Installers().push_back(std::make_shared<UAEventsInstaller>());
     project.Installers().push_back(std::make_shared<FirebaseInstaller>(read, settings.RemoteValuesSource));
 }
 

@@ -114,8 +114,12 @@ FirebaseAnalyticsManager::FirebaseAnalyticsManager(ZantorAdsAnalytics& hub,
     : AnalyticsManager(hub, status), m_sdk(sdk), m_user(user) {}
 
 void FirebaseAnalyticsManager::Init() {
-    // Started once: at its creation and again by the remote configuration's start-up step.
-    if (std::exchange(m_started, true)) return;
+    // Started at its creation; the remote configuration's start-up step calls it again once
+    // the install's data are loaded, which only brings the user properties up to date.
+    if (std::exchange(m_started, true)) {
+        if (m_sdk.IsReady()) SetUserProperties();
+        return;
+    }
     if (m_sdk.IsReady()) {
         OnInitialized();
         return;

@@ -126,7 +126,7 @@ public:
     void OnInitialized() override;
 
     // Runs OnInitialized now when the SDK is ready, else when it next becomes ready; a
-    // second call does nothing.
+    // later call only sets the user properties again.
     void Init();
 
 protected:

@@ -1,9 +1,11 @@
 #include "meta/gallery/visitors/visitor_templates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "meta/gallery/slots/picture_item.h"
 #include "meta/gallery/visitors/visitor.h"
 #include "meta/gallery/visitors/visitor_point.h"
 #include "meta/gallery/visitors/visitor_reactions.h"
@@ -196,6 +198,35 @@ VisitorsController& BuildVisitorsController(platform::GameObject& room, const st
         }
     }
     return controller;
+}
+
+VisitorsController& BuildRoomVisitors(platform::GameObject& room, glm::vec3 roomSize,
+                                      const std::vector<PictureItem*>& pictures, VisitorsControllerDesc desc) {
+    constexpr float kWallMargin = 0.6f;
+    constexpr float kFromWall = 1.8f;
+    const float hx = std::max(roomSize.x * 0.5f - kWallMargin, 0.5f);
+    const float hz = std::max(roomSize.z * 0.5f - kWallMargin, 0.5f);
+    const std::vector<glm::vec2> floor{{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}};
+    // The crowd is at most the default count plus one per revealed picture beyond the first,
+    // and one more point must stay free: n + default points over n pictures.
+    const int count = static_cast<int>(pictures.size());
+    const int defaults = std::max(desc.DefaultVisitorsCount, 1);
+    const int perPicture = count > 0 ? std::max(2, (count + defaults + count - 1) / count) : 0;
+    std::vector<VisitorPointPlacement> placements;
+    for (PictureItem* picture : pictures) {
+        if (!picture) continue;
+        const glm::vec3 at = room.GetTransform().InverseTransformPoint(picture->GetTransform().Position());
+        VisitorPointPlacement placement{picture, {}};
+        for (int i = 0; i < perPicture; ++i) {
+            const float across = perPicture > 1 ? -0.9f + 1.8f * static_cast<float>(i) / static_cast<float>(perPicture - 1) : 0.0f;
+            const float back = (i % 2) * 0.6f;
+            const float x = std::clamp(at.x + across, -hx, hx);
+            const float z = std::clamp(roomSize.z * 0.5f - kFromWall - back, -hz, hz);
+            placement.Points.push_back({x, 0.0f, z});
+        }
+        placements.push_back(std::move(placement));
+    }
+    return BuildVisitorsController(room, floor, placements, std::move(desc));
 }
 
 VisitorReactionsController& BuildVisitorReactions(platform::GameObject& parent) {

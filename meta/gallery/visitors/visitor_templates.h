@@ -65,6 +65,12 @@ VisitorsController& BuildVisitorsController(platform::GameObject& room, const st
                                             const std::vector<VisitorPointPlacement>& pictures,
                                             VisitorsControllerDesc desc = {});
 
+// The visitors of a box room centred on the room's origin (size: width, height, depth) whose
+// pictures hang on the back wall (+z): the floor inside the walls and a row of points in
+// front of each picture, enough that the largest crowd always leaves a point free.
+VisitorsController& BuildRoomVisitors(platform::GameObject& room, glm::vec3 roomSize,
+                                      const std::vector<PictureItem*>& pictures, VisitorsControllerDesc desc = {});
+
 // The gallery's reactions controller with every reaction template.
 VisitorReactionsController& BuildVisitorReactions(platform::GameObject& parent);
 
