@@ -64,7 +64,7 @@ void SceneController::Initialize() {
     m_activeCamera = {};
     SetLight(m_sceneLightComponent, false);
     SetLight(m_metaGameLightComponent, true);
-    m_passiveIncome.Init(m_desc.PassiveIncome, m_gameData, &GetEngine().GetTime().WallClock());
+    m_passiveIncome->Init(m_desc.PassiveIncome, m_gameData, &GetEngine().GetTime().WallClock());
     if (VisitorReactionsController* reactions = m_visitorsReactions.Get()) reactions->Initialize();
     ClearPendingReveal();
     ApplyPictures();
@@ -98,7 +98,7 @@ void SceneController::ClearPendingReveal() {
     platform::Log::Warning(platform::Str("The gallery has no frame for picture ", data.LastUnlockPictureId,
                                          " waiting for its reveal: counted as revealed"));
     data.LastUnlockPictureId = -1;
-    if (!m_passiveIncome.IsRunning() && data.Progress && data.Progress->Id > 0) m_passiveIncome.FirstPictureOpened();
+    if (!m_passiveIncome->IsRunning() && data.Progress && data.Progress->Id > 0) m_passiveIncome->FirstPictureOpened();
     m_gameData->Save();
 }
 
@@ -174,7 +174,7 @@ std::shared_ptr<MetaGamePanelData> SceneController::GetMetaPanelData(bool isItem
     data->OnSelectItem = [self](const std::string& uiId) {
         if (SceneController* scene = self.Get()) scene->OnSelectItem(uiId);
     };
-    data->PassiveIncome = &m_passiveIncome;
+    data->PassiveIncome = m_passiveIncome;
     data->Scene = self;
     return data;
 }
@@ -236,7 +236,7 @@ void SceneController::OnSelectPicture(PictureItem& picture) {
     game::GameData& data = m_gameData->Data();
     if (picture.NeedUnlock()) {
         // Any reveal starts the income while it is off (two pictures may finish in one level).
-        if (!m_passiveIncome.IsRunning()) m_passiveIncome.FirstPictureOpened();
+        if (!m_passiveIncome->IsRunning()) m_passiveIncome->FirstPictureOpened();
         data.LastUnlockPictureId = -1;
         ShowPanelData(GetMetaPanelData(false, true));
         if (RoomController* room = m_currentRoom.Get()) room->UnlockPicture(picture);

@@ -86,7 +86,7 @@ public:
     RoomController* CurrentRoom() const { return m_currentRoom.Get(); }
     int CurrentRoomIndex() const;
     int MaxRoomIndex() const { return m_maxRoomIndex; }
-    PassiveIncomeController& PassiveIncome() { return m_passiveIncome; }
+    PassiveIncomeController& PassiveIncome() { return *m_passiveIncome; }
     VisitorReactionsController* ReactionsController() const { return m_visitorsReactions.Get(); }
     VisitorReactionsController* VisitorReactions() override { return m_visitorsReactions.Get(); }
     const std::vector<platform::Ref<RoomController>>& Rooms() const { return m_rooms; }
@@ -128,7 +128,8 @@ private:
     bool m_isClosing = false;  // a room move, a selection or the way back from the shop
     bool m_panelShown = false;  // the room panel's show has been requested and not completed
     std::shared_ptr<MetaGamePanelData> m_pendingPanelData;
-    PassiveIncomeController m_passiveIncome;
+    // Shared with the room panel's records: the panel may outlive the gallery's object.
+    std::shared_ptr<PassiveIncomeController> m_passiveIncome = std::make_shared<PassiveIncomeController>();
     std::vector<platform::tween::TweenPtr> m_tweens;
     platform::Subscription m_shopShow;
     platform::Subscription m_shopHide;

@@ -154,7 +154,7 @@ void MetaGamePanel::UpdateElements() {
 
 void MetaGamePanel::UpdatePassiveIncomeButton() {
     const MetaGamePanelData* data = Data().get();
-    PassiveIncomeController* income = data ? data->PassiveIncome : nullptr;
+    PassiveIncomeController* income = data ? data->PassiveIncome.get() : nullptr;
     if (!income || !income->IsRunning()) {
         SetActive(m_passiveIncomeButtonRoot, false);
         return;
@@ -216,7 +216,7 @@ void MetaGamePanel::OnEditItem(const std::string& uiId) {
 }
 
 void MetaGamePanel::OnPassiveIncomeButtonClick() {
-    PassiveIncomeController* income = Data() ? Data()->PassiveIncome : nullptr;
+    PassiveIncomeController* income = Data() ? Data()->PassiveIncome.get() : nullptr;
     if (!income) return;
     const int value = income->GetCurrentIncomeValue();
     if (value > 0) {

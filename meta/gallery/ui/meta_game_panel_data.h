@@ -2,6 +2,7 @@
 // The room panel's record, filled by the gallery at every show and update.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,7 @@ public:
     int MaxRooms = 0;            // index of the last unlocked room
     bool IsTutorial = false;     // a reveal waits: pointer shown, menu hidden
     glm::vec3 TutorialPosition{0.0f};
-    // The gallery's; the gallery outlives every record it hands out while it is open,
-    // and closing it hides the panel first.
-    PassiveIncomeController* PassiveIncome = nullptr;
+    std::shared_ptr<PassiveIncomeController> PassiveIncome;  // the gallery's income clock
     platform::Ref<SceneController> Scene;
     std::vector<platform::Ref<GalleryItem>> GalleryItems;  // unlocked pictures, then decorations
     std::function<void(const std::string&)> OnSelectItem;
