@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "meta/gallery/slots/picture_model.h"
+#include "meta/shop/shop_item_config.h"
 #include "platform/log/log.h"
 #include "tests/meta/gallery/gallery_fixture.h"
 
@@ -133,6 +135,26 @@ TEST_F(GallerySceneTest, ASlotChosenDuringARoomMoveOrTheShopIsRefusedAndARefused
     Frame(8);
     EXPECT_TRUE(IsActive("StartGameButton"));
     EXPECT_TRUE(Panel()->IsVisible());
+}
+
+TEST_F(GallerySceneTest, AnotherFrameTriedOnPopsInAndTheSameOneIsRebuiltWithoutIt) {
+    SetProgress(3, -1);
+    Open();
+    m_scene->OnSelectItem("Picture_1");
+    PictureItem* picture = Picture(1);
+    ASSERT_TRUE(picture && picture->CurrentConfig());
+    ASSERT_EQ(picture->CurrentConfig()->Id(), "frame_default");
+
+    m_scene->OnItemChanged(&m_skins.Skin("frame_default"));
+    ASSERT_TRUE(picture->CurrentModel());
+    EXPECT_EQ(picture->CurrentModel()->GetTransform().LocalScale(), glm::vec3(1.0f));
+
+    m_scene->OnItemChanged(&m_skins.Skin("frame_gold"));
+    EXPECT_EQ(picture->CurrentConfig()->Id(), "frame_gold");
+    ASSERT_TRUE(picture->CurrentModel());
+    EXPECT_EQ(picture->CurrentModel()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    Frame(5);  // 0.4 s
+    EXPECT_NEAR(picture->CurrentModel()->GetTransform().LocalScale().x, 1.0f, 1e-4f);
 }
 
 TEST_F(GallerySceneTest, ARoomIndexOutsideTheRoomsIsIgnored) {
