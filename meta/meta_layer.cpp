@@ -6,6 +6,7 @@
 #include "gamecore/result/money_profit_widget_template.h"
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_panel_templates.h"
+#include "meta/gallery/gallery_layer.h"
 #include "meta/gallery/visitors/visitors_registration.h"
 #include "meta/result/pencils_money_profit_widget.h"
 #include "meta/shop/shop_layer.h"
@@ -67,6 +68,7 @@ void RegisterMetaLayer(const core::LayerRegistry& layer) {
     layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
     RegisterShopLayer(layer);
     gallery::RegisterVisitors(layer);
+    gallery::RegisterGallery(layer);
 }
 
 }  // namespace meta

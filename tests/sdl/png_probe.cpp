@@ -303,6 +303,66 @@ int ProbeLevel(const std::string& shotPath, const std::string& content, const st
     return report.Exit();
 }
 
+// A picture's region colours as its paint image has them: the commonest colour of each
+// region's texels (a region's texels also hold the line art's strokes over it).
+std::vector<Expected> RegionColours(const Json& config, const Image& paint, const Image& regions,
+                                    const std::string& pictureName) {
+    std::vector<Expected> colours;
+    for (const auto& item : config.value("m_items", Json::array())) {
+        const Json picture = item.value("Picture", Json::object());
+        if (picture.value("Name", "") != pictureName) continue;
+        for (const auto& part : picture.value("Parts", Json::array())) {
+            const int value = part.value("RegionValue", 0);
+            std::map<long, long> counts;
+            for (int y = 0; y < regions.Height; ++y)
+                for (int x = 0; x < regions.Width; ++x)
+                    if (int(regions.At(x, y).R) == value) {
+                        const Rgb c = paint.At(x, y);
+                        ++counts[long(c.R) << 16 | long(c.G) << 8 | long(c.B)];
+                    }
+            const auto top = std::max_element(counts.begin(), counts.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (top == counts.end()) continue;
+            const long rgb = top->first;
+            colours.push_back({ColourName(part.value("Color", 0)) + " region",
+                               {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF)}});
+        }
+    }
+    return colours;
+}
+
+// The gallery's first room with its pictures revealed: the middle frame shows the picture
+// coloured in (at least three of its regions' colours), not its cover.
+int ProbeGallery(const std::string& shotPath, const std::string& content, const std::string& pictureName) {
+    const auto shot = Load(shotPath);
+    const auto config = ReadJson(content + "/pictures/coloring_config.json");
+    const auto paint = Load(content + "/pictures/" + pictureName + "/paint.png");
+    const auto regions = Load(content + "/pictures/" + pictureName + "/regions.png");
+    if (!shot || !config || !paint || !regions) {
+        std::fprintf(stderr, "png_probe: cannot read %s or the picture %s\n", shotPath.c_str(), pictureName.c_str());
+        return 2;
+    }
+    const std::vector<Expected> colours = RegionColours(*config, *paint, *regions, pictureName);
+    Report report;
+    CheckNotBlank(report, *shot, shotPath);
+    // The room's camera frames the back wall; its middle frame sits at the screen's centre.
+    const Band frame{"middle frame", 0.4, 0.43, 0.6, 0.56};
+    const BandCount count = Count(*shot, frame, colours, kLit);
+    constexpr double kRegionShare = 0.01;
+    size_t shown = 0;
+    std::string perRegion;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        shown += count.Share(count.PerColour[i]) >= kRegionShare;
+        perRegion += (perRegion.empty() ? "" : ", ") + colours[i].Name + " " + Hex(colours[i].Colour) + " " +
+                     Percent(count.Share(count.PerColour[i]));
+    }
+    const std::string line = frame.Describe() + ": " + std::to_string(shown) + " of the " + pictureName +
+                             "'s region colours at " + Percent(kRegionShare) + " or more (" + perRegion + ")";
+    if (shown >= 3 || (shown == colours.size() && shown > 0)) report.Pass(line);
+    else report.Fail(line + "; commonest colours there: " + count.Found());
+    return report.Exit();
+}
+
 int ProbeColoured(const std::string& colouredPath, const std::string& beforePath, const std::string& content,
                   const std::string& pictureName) {
     const auto coloured = Load(colouredPath);
@@ -433,11 +493,14 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && args[0] == "level") return ProbeLevel(args[1], args[2], args[3], args[4]);
     if (args.size() == 5 && args[0] == "coloured") return ProbeColoured(args[1], args[2], args[3], args[4]);
     if (args.size() == 2 && args[0] == "result") return ProbeResult(args[1]);
+    if (args.size() == 4 && args[0] == "gallery") return ProbeGallery(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == "consent") return ProbeConsent(args[1]);
     std::fprintf(stderr,
                  "usage: png_probe level <level.png> <content dir> <level id> <track #RRGGBB>\n"
                  "       png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>\n"
                  "       png_probe result <result.png>\n"
+                 "       png_probe gallery <gallery.png> <content dir> <picture name>\n"
+
                  "       png_probe consent <consent.png>\n");
     return 2;
 }
