@@ -56,12 +56,18 @@ constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // upgrades the coins pay for (pencils first), watch one video a level for an upgrade,
 // leave the upgrades, play; after a level: next on the result panel, a free restart, else
 // skip the revive offer, and replay a lost level (no video, so runs stay the same).
+// A gift is opened (free, with the key, or for a video) and, while no video was watched
+// this level, converted; else its coins are taken or the panel closed.
 constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins", "BuyForAds",
                                     "CloseButton",    "PlayButton",     "NextButton",  "RestartButton",
-                                    "SkipButton",     "ReplayButton"};
+                                    "SkipButton",     "ReplayButton",   "OpenFreeButton", "OpenForKeyButton",
+                                    "OpenButton",     "OpenAgainButton", "ConvertPencilButton", "ConvertCoinsButton",
+                                    "TakeCoinsButton"};
 // The result screens' buttons: the level's line lists them as tapped.
-constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",
-                                               "RestartButton",  "SkipButton",     "ReplayButton"};
+constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",      "RestartButton",
+                                               "SkipButton",     "ReplayButton",   "OpenFreeButton",  "OpenForKeyButton",
+                                               "OpenButton",     "OpenAgainButton", "ConvertPencilButton",
+                                               "ConvertCoinsButton", "TakeCoinsButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -295,7 +301,8 @@ bool Bot::TapButton() {
             }
             if (++m_seenFrames < kReactionFrames) return true;  // waiting on it: no steering
         }
-        if (std::string_view(name) == "BuyForAds") {
+        if (std::string_view(name) == "BuyForAds" || std::string_view(name) == "ConvertPencilButton" ||
+            std::string_view(name) == "ConvertCoinsButton") {
             if (m_videoWatched) continue;
             m_videoWatched = true;
         }
