@@ -554,6 +554,14 @@ void QuelmoGiftsPanel::CloseWithAnimation() {
     if (m_opening) return;
     m_closing = true;
     DeactivateActiveAnimators();
+    // The buttons go with the window's animation; none takes a press meanwhile.
+    AnimatedButton* buttons[] = {&m_openButton, &m_openForKeyButton, &m_openAgainButton, &m_openFreeButton,
+                                 &m_continueButton, &m_convertPencilButton, &m_convertCoinsButton,
+                                 &m_cancelConvertCoinsButton, &m_closeButton};
+    for (AnimatedButton* button : buttons)
+        if (auto* b = button->button.Get()) b->SetInteractable(false);
+    m_closeRoutine.Stop();
+    m_cancelRoutine.Stop();
     if (m_giftRewardAnimator && m_giftRewardAnimator->GetGameObject().ActiveInHierarchy())
         m_giftRewardAnimator->SetTrigger("hide");
     if (!m_hideRoutine.Running()) Start(m_hideRoutine, m_hideWindowDelay, &QuelmoGiftsPanel::CloseAtOnce);
