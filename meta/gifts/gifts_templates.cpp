@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ui/utils/template_builder.h"
 #include "core/ui/utils/ui_3d_object.h"
 #include "meta/gifts/gift_animator_event_listener.h"
 #include "meta/gifts/gifts_module.h"
+#include "meta/gifts/gifts_panel.h"
 #include "meta/gifts/quelmo_gifts_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
@@ -243,6 +245,31 @@ void BuildPanel(GameObject& root) {
     panel.m_coinsFlyStart = reward.GetHandle();
 }
 
+void BuildPackage(GameObject& root) {
+    root.AddComponent<platform::ui::Canvas>();
+    Layout(root, Stretch());
+    root.AddComponent<platform::ui::Image>().SetColor(kShade);
+    auto& panel = root.AddComponent<GiftsPanel>();
+    panel.m_layerOrder = GiftsTemplates::PanelOrder;
+    Label(root, "Title", "GIFTS!", At({0.5f, 0.86f}, {0.0f, 0.0f}, {800.0f, 140.0f}), 96);
+    for (auto [gift, name] : {std::pair{&panel.m_firstGift, "FirstGift"}, std::pair{&panel.m_secondGift, "SecondGift"}}) {
+        static_cast<GiftPanelItem&>(*gift) = Gift(root, name, {0.5f, 0.55f});
+        // Its entrance curve is scaled by the ratio (4).
+        gift->scaleCurve = platform::anim::AnimationCurve({{0.0f, 0.0f}, {0.25f, 0.29f}, {0.4f, 0.25f}});
+    }
+    if (GameObject* second = panel.m_secondGift.transform.Get()) second->SetActive(false);
+    GameObject& reward = Child(root, "RewardInfo", At({0.5f, 0.36f}, {0.0f, 0.0f}, {800.0f, 120.0f}));
+    panel.m_rewardAnimator =
+        platform::Ref<platform::anim::Animator>(&reward.AddComponent<platform::anim::Animator>(RewardController()));
+    panel.m_openButton = Button(root, "OpenButton", "OPEN", {0.5f, 0.22f}, {560.0f, 160.0f}, kOrange);
+    panel.m_openAgainButton = Button(root, "OpenAgainButton", "ONE MORE", {0.5f, 0.22f}, {560.0f, 160.0f}, kOrange);
+    panel.m_openFreeButton = Button(root, "OpenFreeButton", "OPEN", {0.5f, 0.22f}, {560.0f, 160.0f}, kGreen);
+    if (platform::ui::Button* free = panel.m_openFreeButton.button.Get())
+        panel.m_openFreeLabel = platform::Ref<platform::ui::Text>(free->GetGameObject().GetComponentInChildren<platform::ui::Text>(true));
+    panel.m_closeButton = Button(root, "CloseButton", "X", {0.88f, 0.93f}, {120.0f, 120.0f}, kGrey);
+    panel.m_coinsFlyStart = reward.GetHandle();
+}
+
 void BuildModule(GameObject& root) {
     root.AddComponent<GiftsModule>();
     auto& ui = root.GetEngine().CreateGameObject("Ui", &root.GetTransform()).AddComponent<GiftsModuleUi>();
@@ -276,6 +303,9 @@ void GiftsTemplates::Register(platform::TemplateRegistry& templates) {
     add(Panel, &BuildPanel);
     add(CoinsModel, &BuildCoinsModel);
     add(PencilModel, &BuildPencilModel);
+    add(PackagePanel, &BuildPackage);
 }
+
+void GiftsTemplates::BuildPackagePanel(platform::GameObject& root) { BuildPackage(root); }
 
 }  // namespace meta

@@ -4,8 +4,9 @@
 // "Gifts/ui_Pencil"), built from simple primitives.
 
 namespace platform {
+class GameObject;
 class TemplateRegistry;
-}
+}  // namespace platform
 
 namespace meta {
 
@@ -15,9 +16,12 @@ struct GiftsTemplates {
     static constexpr const char* CoinsModel = "Gifts/ui_Coins";
     static constexpr const char* PencilModel = "Gifts/ui_Pencil";
     static constexpr const char* PanelKey = "3448d6e2511b841458b44b37a2e719bd";
+    // The module's own panel (GiftsPanel), for a build that shows it instead of the game's.
+    static constexpr const char* PackagePanel = "GiftsPackagePanel";
     static constexpr int PanelOrder = 3;
 
     static void Register(platform::TemplateRegistry& templates);
+    static void BuildPackagePanel(platform::GameObject& root);
 };
 
 }  // namespace meta

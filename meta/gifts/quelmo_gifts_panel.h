@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "core/modules/module_ui_panel.h"
+#include "meta/gifts/gift_panel_parts.h"
 #include "meta/gifts/gifts_module.h"
 #include "platform/anim/animation_curve.h"
 #include "platform/common/subscription.h"
@@ -82,20 +83,8 @@ public:
     static constexpr float ButtonGrowTime = 0.2f;
     static constexpr float ContinueDelay = 0.75f;
 
-    struct GiftItem {
-        platform::Ref<platform::anim::Animator> animator;
-        platform::Ref<GiftAnimatorEventListener> eventListener;
-        platform::Ref<core::UI3DObject> reward3DObject;
-        platform::Ref<platform::ParticleSystem> openGiftParticleSystem;
-        platform::Ref<platform::ParticleSystem> openEpicGiftParticleSystem;
-        platform::Handle<platform::GameObject> transform;
-        platform::Handle<platform::GameObject> viewRootTransform;
-        platform::anim::AnimationCurve scaleCurve;
-    };
-    struct AnimatedButton {
-        platform::Ref<platform::ui::Button> button;
-        platform::Ref<platform::anim::Animator> animator;
-    };
+    using GiftItem = GiftPanelItem;
+    using AnimatedButton = GiftPanelButton;
 
     // Template data.
     float m_hideWindowDelay = 0.75f;
