@@ -6,6 +6,7 @@
 
 #include "core/ui/utils/template_builder.h"
 #include "core/ui/utils/ui_3d_object.h"
+#include "core/utils/layers.h"
 #include "meta/gifts/gift_animator_event_listener.h"
 #include "meta/gifts/gifts_module.h"
 #include "meta/gifts/gifts_panel.h"
@@ -48,6 +49,11 @@ constexpr glm::vec4 kGreen{0.25f, 0.7f, 0.3f, 1.0f};
 constexpr glm::vec4 kOrange{0.95f, 0.6f, 0.15f, 1.0f};
 constexpr glm::vec4 kViolet{0.55f, 0.3f, 0.85f, 1.0f};
 constexpr glm::vec4 kGrey{0.45f, 0.45f, 0.5f, 1.0f};
+
+void SetLayerDeep(GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (platform::Transform* child : object.GetTransform().Children()) SetLayerDeep(child->GetGameObject(), layer);
+}
 
 Parameter Param(const char* name, ParameterType type) {
     Parameter p;
@@ -198,6 +204,8 @@ QuelmoGiftsPanel::GiftItem Gift(GameObject& parent, const char* name, glm::vec2 
     AddMesh(ribbon, platform::meshes::Box({1.04f, 1.04f, 0.2f}), Colored("gift_ribbon", {1.0f, 0.85f, 0.25f, 1.0f}));
     GameObject& lid = Part(box, "Lid", glm::vec3(0.0f, 0.55f, 0.0f));
     AddMesh(lid, platform::meshes::Box({1.1f, 0.2f, 1.1f}), Colored("gift_lid", {0.8f, 0.2f, 0.3f, 1.0f}));
+    SetLayerDeep(box, core::Layers::UI3D_INDEX());
+    boxUi.Setup(&box, false);
 
     GameObject& rewardHost = Child(view, "Reward", Stretch());
     auto& rewardUi = rewardHost.AddComponent<core::UI3DObject>();
@@ -216,7 +224,7 @@ void BuildPanel(GameObject& root) {
     root.AddComponent<platform::ui::Image>().SetColor(kShade);
     auto& panel = root.AddComponent<QuelmoGiftsPanel>();
     panel.m_layerOrder = GiftsTemplates::PanelOrder;
-    Label(root, "Title", "GIFT!", At({0.5f, 0.86f}, {0.0f, 0.0f}, {800.0f, 140.0f}), 96);
+    Label(root, "Title", "GIFT!", At({0.5f, 0.78f}, {0.0f, 0.0f}, {800.0f, 140.0f}), 96);
 
     panel.m_firstGift = Gift(root, "FirstGift", {0.5f, 0.55f});
     panel.m_secondGift = Gift(root, "SecondGift", {0.5f, 0.55f});
@@ -251,7 +259,7 @@ void BuildPackage(GameObject& root) {
     root.AddComponent<platform::ui::Image>().SetColor(kShade);
     auto& panel = root.AddComponent<GiftsPanel>();
     panel.m_layerOrder = GiftsTemplates::PanelOrder;
-    Label(root, "Title", "GIFTS!", At({0.5f, 0.86f}, {0.0f, 0.0f}, {800.0f, 140.0f}), 96);
+    Label(root, "Title", "GIFTS!", At({0.5f, 0.78f}, {0.0f, 0.0f}, {800.0f, 140.0f}), 96);
     for (auto [gift, name] : {std::pair{&panel.m_firstGift, "FirstGift"}, std::pair{&panel.m_secondGift, "SecondGift"}}) {
         static_cast<GiftPanelItem&>(*gift) = Gift(root, name, {0.5f, 0.55f});
         // Its entrance curve is scaled by the ratio (4).
