@@ -100,12 +100,15 @@ void GiftsPanel::HidePanel(bool instant) {
     ModuleUiPanel::HidePanel(instant);
     m_firstOpened.Reset();
     m_secondOpened.Reset();
+    if (m_model && m_assets) m_assets->Release(m_model);
+    m_model.reset();
     for (Routine* routine : {&m_closeRoutine, &m_nextGiftRoutine, &m_hideRoutine}) routine->Stop();
 }
 
 void GiftsPanel::OnDestroy() {
     for (Routine* routine : {&m_closeRoutine, &m_nextGiftRoutine, &m_hideRoutine}) routine->Stop();
-    if (m_model && m_assets) m_assets->Release(m_model);
+    // The services may be gone already when the scene is torn down: the model was given
+    // back when the panel hid.
     m_model.reset();
     ModuleUiPanel::OnDestroy();
 }

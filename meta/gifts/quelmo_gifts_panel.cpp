@@ -146,6 +146,8 @@ void QuelmoGiftsPanel::HidePanel(bool instant) {
     ModuleUiPanel::HidePanel(instant);
     m_firstOpened.Reset();
     m_secondOpened.Reset();
+    if (m_model && m_assets) m_assets->Release(m_model);
+    m_model.reset();
     for (Routine* routine : {&m_hideRoutine, &m_continueRoutine, &m_closeRoutine, &m_cancelRoutine}) routine->Stop();
     if (m_ui && m_ui->PanelGuids().count(core::PanelFullName<core::CoinsPanel>()) && m_ui->IsShow<core::CoinsPanel>())
         m_ui->HidePanel<core::CoinsPanel>();
@@ -153,7 +155,8 @@ void QuelmoGiftsPanel::HidePanel(bool instant) {
 
 void QuelmoGiftsPanel::OnDestroy() {
     for (Routine* routine : {&m_hideRoutine, &m_continueRoutine, &m_closeRoutine, &m_cancelRoutine}) routine->Stop();
-    if (m_model && m_assets) m_assets->Release(m_model);
+    // The services may be gone already when the scene is torn down: the model was given
+    // back when the panel hid.
     m_model.reset();
     ModuleUiPanel::OnDestroy();
 }
