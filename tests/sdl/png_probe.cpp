@@ -379,10 +379,14 @@ int ProbeColoured(const std::string& colouredPath, const std::string& beforePath
     return report.Exit();
 }
 
-// The result panel after a won level with the coins counter over it: the counter's coin
-// at the top, the title in gold, the coins widget's green button (the templates' colours,
-// core/ui/panels/stock_panel_templates.cpp and gamecore/result/result_panel_templates.cpp).
-int ProbeResult(const std::string& shotPath) {
+struct BandCheck {
+    Band Where;
+    Expected Colour;
+    double Share;
+};
+
+// Each band of the shot must be covered at least to its share by its colour.
+int ProbeBands(const std::string& shotPath, const std::vector<BandCheck>& checks) {
     const auto shot = Load(shotPath);
     if (!shot) {
         std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
@@ -390,17 +394,7 @@ int ProbeResult(const std::string& shotPath) {
     }
     Report report;
     CheckNotBlank(report, *shot, shotPath);
-    struct Check {
-        Band Where;
-        Expected Colour;
-        double Share;
-    };
-    const Check checks[] = {
-        {{"coins counter", 0.33, 0.11, 0.43, 0.17}, {"coin gold", {255, 204, 51}}, 0.3},
-        {{"title", 0.2, 0.19, 0.8, 0.25}, {"title gold", {255, 217, 64}}, 0.03},
-        {{"coins widget's button", 0.26, 0.545, 0.74, 0.595}, {"button green", {64, 179, 77}}, 0.5},
-    };
-    for (const Check& check : checks) {
+    for (const BandCheck& check : checks) {
         const BandCount count = Count(*shot, check.Where, {check.Colour}, kUnlit);
         const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
                                  check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
@@ -411,35 +405,25 @@ int ProbeResult(const std::string& shotPath) {
     return report.Exit();
 }
 
+// The result panel after a won level with the coins counter over it: the counter's coin
+// at the top, the title in gold, the coins widget's green button (the templates' colours,
+// core/ui/panels/stock_panel_templates.cpp and gamecore/result/result_panel_templates.cpp).
+int ProbeResult(const std::string& shotPath) {
+    return ProbeBands(shotPath, {
+        {{"coins counter", 0.33, 0.11, 0.43, 0.17}, {"coin gold", {255, 204, 51}}, 0.3},
+        {{"title", 0.2, 0.19, 0.8, 0.25}, {"title gold", {255, 217, 64}}, 0.03},
+        {{"coins widget's button", 0.26, 0.545, 0.74, 0.595}, {"button green", {64, 179, 77}}, 0.5},
+    });
+}
+
 // The privacy popup of a first start: its card, the game's name in green in the welcome,
 // and the accept button greyed while the toggle is off (services/consent/gdpr_views.cpp).
 int ProbeConsent(const std::string& shotPath) {
-    const auto shot = Load(shotPath);
-    if (!shot) {
-        std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
-        return 2;
-    }
-    Report report;
-    CheckNotBlank(report, *shot, shotPath);
-    struct Check {
-        Band Where;
-        Expected Colour;
-        double Share;
-    };
-    const Check checks[] = {
+    return ProbeBands(shotPath, {
         {{"card", 0.1, 0.38, 0.9, 0.44}, {"card blue", {31, 36, 56}}, 0.6},
         {{"game name", 0.3, 0.195, 0.7, 0.23}, {"welcome green", {77, 217, 99}}, 0.08},
         {{"accept button", 0.27, 0.765, 0.73, 0.825}, {"button grey", {102, 107, 122}}, 0.5},
-    };
-    for (const Check& check : checks) {
-        const BandCount count = Count(*shot, check.Where, {check.Colour}, kUnlit);
-        const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
-                                 check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
-                                 Percent(count.Share(count.Matched()));
-        if (count.Share(count.Matched()) >= check.Share) report.Pass(line);
-        else report.Fail(line + "; commonest colours there: " + count.Found());
-    }
-    return report.Exit();
+    });
 }
 
 }  // namespace
