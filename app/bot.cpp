@@ -58,14 +58,21 @@ constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // upgrades the coins pay for (pencils first), watch one video a level for an upgrade,
 // leave the upgrades, play; after a level: next on the result panel, a free restart, else
 // skip the revive offer, and replay a lost level (no video, so runs stay the same).
+// A gift is opened (free, with the key, or for a video); its conversion is taken after
+// odd-numbered levels and declined after even ones (its coins taken or the panel closed
+// once those buttons grow in), so a long run goes both ways.
 constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins", "BuyForAds",
                                     "CloseButton",    "PlayButton",     "NextButton",  "RestartButton",
-                                    "SkipButton",     "ReplayButton",   "StartGameButton"};
+                                    "SkipButton",     "ReplayButton",   "StartGameButton", "OpenFreeButton",
+                                    "OpenForKeyButton", "OpenButton",   "OpenAgainButton", "ConvertPencilButton",
+                                    "TakeCoinsButton", "ConvertCoinsButton"};
 // The gallery's buttons: the level's line lists them after what was done in the gallery.
 constexpr std::string_view kGalleryButtons[] = {"StartGameButton"};
 // The result screens' buttons: the level's line lists them as tapped.
-constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",
-                                               "RestartButton",  "SkipButton",     "ReplayButton"};
+constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",      "RestartButton",
+                                               "SkipButton",     "ReplayButton",   "OpenFreeButton",  "OpenForKeyButton",
+                                               "OpenButton",     "OpenAgainButton", "ConvertPencilButton",
+                                               "ConvertCoinsButton", "TakeCoinsButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -350,6 +357,9 @@ bool Bot::TapButton() {
             }
             if (++m_seenFrames < kReactionFrames) return true;  // waiting on it: no steering
         }
+        if ((std::string_view(name) == "ConvertPencilButton" || std::string_view(name) == "ConvertCoinsButton") &&
+            m_results.size() % 2 == 0)
+            continue;
         if (std::string_view(name) == "BuyForAds") {
             if (m_videoWatched) continue;
             m_videoWatched = true;

@@ -7,6 +7,7 @@
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_panel_templates.h"
 #include "meta/gallery/gallery_layer.h"
+#include "meta/gifts/gifts_registration.h"
 #include "meta/gallery/visitors/visitors_registration.h"
 #include "meta/result/pencils_money_profit_widget.h"
 #include "meta/shop/shop_layer.h"
@@ -64,6 +65,7 @@ void BuildResultPanel(platform::GameObject& root) {
 
 void RegisterMetaLayer(const core::LayerRegistry& layer) {
     core::AddPanelTable(MetaPanels());
+    RegisterGifts(layer);
     // Replaces the framework's result panel registered by the game core.
     layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
     RegisterShopLayer(layer);
