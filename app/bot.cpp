@@ -56,12 +56,14 @@ constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // upgrades the coins pay for (pencils first), watch one video a level for an upgrade,
 // leave the upgrades, play; after a level: next on the result panel, a free restart, else
 // skip the revive offer, and replay a lost level (no video, so runs stay the same).
-constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins", "BuyForAds",
-                                    "CloseButton",    "PlayButton",     "NextButton",  "RestartButton",
-                                    "SkipButton",     "ReplayButton"};
+// An epic pencil picked up is kept for a video after levels 4-7, 12-15, ... and declined
+// (the offer's close button) after the others.
+constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins",  "BuyForAds",
+                                    "KeepEpicButton", "CloseButton",    "PlayButton",   "NextButton",
+                                    "RestartButton",  "SkipButton",     "ReplayButton"};
 // The result screens' buttons: the level's line lists them as tapped.
-constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",
-                                               "RestartButton",  "SkipButton",     "ReplayButton"};
+constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",    "RestartButton",
+                                               "SkipButton",     "ReplayButton",   "KeepEpicButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -283,6 +285,8 @@ bool Bot::TapButton() {
             return button && button->IsInteractable();
         });
         if (!object) continue;
+        if (std::string_view(name) == "KeepEpicButton" && (m_results.empty() || m_results.back().Number / 4 % 2 == 0))
+            continue;
         // A player reads the result screen before pressing on: its buttons are pressed
         // once they have been on screen for a moment, so the coins counter that comes
         // with them is in.

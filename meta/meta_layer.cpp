@@ -6,6 +6,7 @@
 #include "gamecore/result/money_profit_widget_template.h"
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_panel_templates.h"
+#include "meta/offers/offers_layer.h"
 #include "meta/result/pencils_money_profit_widget.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
@@ -61,6 +62,7 @@ void BuildResultPanel(platform::GameObject& root) {
 
 void RegisterMetaLayer(const core::LayerRegistry& layer) {
     core::AddPanelTable(MetaPanels());
+    RegisterOffers(layer.Engine.GetTemplates());
     // Replaces the framework's result panel registered by the game core.
     layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
 }
