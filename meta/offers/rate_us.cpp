@@ -99,26 +99,28 @@ platform::Routine RateUsModuleUi::Review() {
         HideModuleOnce();
         co_return;
     }
+    // Each step logs its error when it answers, even after the module went (off the store
+    // it hides at once and is unloaded before the answer comes).
     auto request = std::make_shared<ReviewStep>();
     m_review->RequestReviewFlow([request](platform::review::ReviewErrorCode code, platform::review::ReviewInfo info) {
+        if (code != platform::review::ReviewErrorCode::NoError)
+            platform::Log::Error(platform::Str("ANDROID_REVIEW RequestReviewFlow completed with error: ",
+                                               platform::review::ErrorName(code)));
         request->Done = true;
         request->Code = code;
         request->Info = std::move(info);
     });
     co_await platform::WaitUntil{[request] { return request->Done; }};
-    if (request->Code != platform::review::ReviewErrorCode::NoError) {
-        platform::Log::Error(platform::Str("ANDROID_REVIEW RequestReviewFlow completed with error: ",
-                                           platform::review::ErrorName(request->Code)));
-    } else if (m_review) {
+    if (request->Code == platform::review::ReviewErrorCode::NoError && m_review) {
         auto launch = std::make_shared<ReviewStep>();
         m_review->LaunchReviewFlow(request->Info, [launch](platform::review::ReviewErrorCode code) {
+            if (code != platform::review::ReviewErrorCode::NoError)
+                platform::Log::Error(platform::Str("ANDROID_REVIEW LaunchReviewFlow completed with error: ",
+                                                   platform::review::ErrorName(code)));
             launch->Done = true;
             launch->Code = code;
         });
         co_await platform::WaitUntil{[launch] { return launch->Done; }};
-        if (launch->Code != platform::review::ReviewErrorCode::NoError)
-            platform::Log::Error(platform::Str("ANDROID_REVIEW LaunchReviewFlow completed with error: ",
-                                               platform::review::ErrorName(launch->Code)));
     }
     HideModuleOnce();
 }

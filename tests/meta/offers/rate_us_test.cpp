@@ -88,10 +88,13 @@ TEST_F(RateUsTest, AShowAsksForTheReviewClearsTheInterstitialCooldownAndHidesAtO
         EXPECT_EQ(m_hides, 1) << "off the store the module hides at once";
         EXPECT_EQ(m_review.Requests, 1);
         ASSERT_TRUE(StepUntil([this] { return !ModuleLoaded(kModule); }));
-        // The request's answer comes after the module was unloaded: nothing more happens.
+        // The request's answer comes after the module was unloaded: it is logged, nothing
+        // more happens.
         EXPECT_TRUE(m_review.AnswerRequest(Code::StoreNotFound));
         Step(3);
         EXPECT_EQ(m_hides, 1);
+        EXPECT_TRUE(Errors("ANDROID_REVIEW RequestReviewFlow completed with error: StoreNotFound"));
+        EXPECT_EQ(m_review.Launches, 0);
         m_hideWatch.Reset();
     }
 }
