@@ -86,7 +86,7 @@ bool GameApp::Start() {
     gamecore::RegisterGameCoreLayer(layer, GameCoreTemplateKey);
     game::RegisterGameLayer(layer);
     meta::RegisterMetaLayer(layer);
-    services::RegisterServicesLayer(layer);
+    services::RegisterServicesLayer(layer, services::ServicesLayerSettings{m_options.RemoteValuesSource});
     // The game's module and states take the framework's place under the same entry.
     game::states::RegisterGameModuleTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
     MainModule::RegisterTemplate(m_engine->GetTemplates());

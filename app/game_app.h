@@ -42,6 +42,9 @@ struct GameOptions {
     // The debug options panel's entries (the game core's ads, coins and level controls,
     // the crash test): on in debug builds; a release build offers them when asked.
     bool DebugOptions = kDebugBuild;
+    // Where the desktop stand-in of remote configuration reads its values (a JSON file of
+    // key -> text, or an https address); empty: the setting in content, else none.
+    std::string RemoteValuesSource;
 };
 
 class GameApp {

@@ -2,6 +2,7 @@
 //   pencil-squad --headless [--data-dir DIR] [--max-frames N] [--seed S] [--levels L]
 //   pencil-squad --headless --bot | --bot-idle [--levels L] [--data-dir DIR] [--seed S]
 //   pencil-squad [--window] [--data-dir DIR] [--max-frames N] [--seed S] [--debug-options]
+//                [--remote-values FILE|URL]
 //                [--bot | --bot-idle] [--levels L] [--screenshot-at F --screenshot out.png]...
 // Headless, the game runs start-up at a fixed 1/60 s step and exits 0 after N frames,
 // or when start-up has finished; with --levels, once the level flow has then won L
@@ -76,6 +77,8 @@ Arguments Parse(int argc, char** argv) {
         } else if (arg == "--levels" && hasValue) {
             args.Levels = ParseNumber(argv[++i]);
             if (!args.Levels) args.Ok = false;
+        } else if (arg == "--remote-values" && hasValue) {
+            args.Options.RemoteValuesSource = argv[++i];
         } else if (arg == "--debug-options") {
             args.Options.DebugOptions = true;
         } else if (arg == "--bot") {

@@ -1,6 +1,7 @@
 #include "core/core_layer.h"
 
 #include "core/audio/audio_installer.h"
+#include "core/geo/ip_api_installer.h"
 #include "core/installers/core_types.h"
 #include "core/installers/project_context.h"
 #include "core/installers/ui_installer.h"
@@ -19,6 +20,10 @@ void RegisterCoreLayer(const LayerRegistry& layer, const CoreLayerSettings& sett
                                            });
     project.Installers().push_back(std::make_shared<UIInstaller>());
     project.Installers().push_back(std::make_shared<AudioInstaller>(settings.Sounds));
+    project.Installers().push_back(std::make_shared<IpApiInstaller>(
+        [&project](const std::string& name) -> std::optional<std::string> {
+            return project.ReadResource ? project.ReadResource(name) : std::nullopt;
+        }));
 }
 
 }  // namespace core

@@ -1,11 +1,19 @@
 #pragma once
 // The one place the services (analytics and its SDKs) register what they bring to a game
-// (see core/core_layer.h): their settings assets and the analytics installer.
+// (see core/core_layer.h): their settings assets and the analytics and remote configuration
+// installers.
+
+#include <string>
 
 #include "core/core_layer.h"
 
 namespace services {
 
-void RegisterServicesLayer(const core::LayerRegistry& layer);
+struct ServicesLayerSettings {
+    // The remote values' source for the desktop stand-in; empty: the content setting.
+    std::string RemoteValuesSource;
+};
+
+void RegisterServicesLayer(const core::LayerRegistry& layer, const ServicesLayerSettings& settings = {});
 
 }  // namespace services

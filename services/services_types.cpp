@@ -3,6 +3,7 @@
 #include "core/config/config_assets.h"
 #include "services/analytics/analytics_sinks.h"
 #include "services/analytics/apps_flyer_manager.h"
+#include "services/ua/ua_events_config.h"
 
 namespace services {
 
@@ -10,6 +11,7 @@ void RegisterServicesTypes() {
     static const bool registered = [] {
         core::ConfigAssetTypes::Register<AppsFlyerConfig>("AppsFlyerConfig");
         core::ConfigAssetTypes::Register<AmplitudeAnalyticsConfig>("AmplitudeAnalyticsConfig");
+        core::ConfigAssetTypes::Register<UAEventsConfig>("UAEventsConfig");
         return true;
     }();
     (void)registered;

@@ -1,10 +1,10 @@
 #include "platform/analytics/http_product_analytics.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "platform/log/log.h"
+#include "platform/net/url_policy.h"
 
 namespace platform::analytics {
 namespace {
@@ -14,12 +14,6 @@ constexpr bool kDebugBuild = false;
 #else
 constexpr bool kDebugBuild = true;
 #endif
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
 
 nlohmann::json ToJson(const Value& value) {
     return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
@@ -39,29 +33,7 @@ HttpProductAnalytics::~HttpProductAnalytics() {
 
 void HttpProductAnalytics::SetLogging(bool on) { m_logging = on && kDebugBuild; }
 
-bool HttpProductAnalytics::IsAllowedEndpoint(std::string_view url) {
-    const std::string lower = Lower(url);
-    bool secure = false;
-    std::string_view rest;
-    if (lower.starts_with("https://")) {
-        secure = true;
-        rest = std::string_view(lower).substr(8);
-    } else if (lower.starts_with("http://")) {
-        rest = std::string_view(lower).substr(7);
-    } else {
-        return false;
-    }
-    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (authority.find('@') != std::string_view::npos) return false;
-    std::string_view host = authority;
-    if (host.starts_with("[")) {
-        host = host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
-    } else {
-        host = host.substr(0, host.find(':'));
-    }
-    if (host.empty()) return false;
-    return secure || host == "127.0.0.1" || host == "localhost";
-}
+bool HttpProductAnalytics::IsAllowedEndpoint(std::string_view url) { return net::IsSecureOrLoopbackUrl(url); }
 
 void HttpProductAnalytics::Init(const std::string& endpoint, const std::string& apiKey) {
     m_initialized = true;

@@ -1,6 +1,7 @@
 #include "services/analytics/analytics_sinks.h"
 
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/log/log.h"
@@ -113,6 +114,12 @@ FirebaseAnalyticsManager::FirebaseAnalyticsManager(ZantorAdsAnalytics& hub,
     : AnalyticsManager(hub, status), m_sdk(sdk), m_user(user) {}
 
 void FirebaseAnalyticsManager::Init() {
+    // Started at its creation; the remote configuration's start-up step calls it again once
+    // the install's data are loaded, which only brings the user properties up to date.
+    if (std::exchange(m_started, true)) {
+        if (m_sdk.IsReady()) SetUserProperties();
+        return;
+    }
     if (m_sdk.IsReady()) {
         OnInitialized();
         return;

@@ -125,7 +125,8 @@ public:
     void OnShareAnalyticsDataValueSet(core::AnalyticsStatus status) override;
     void OnInitialized() override;
 
-    // Runs OnInitialized now when the SDK is ready, else when it next becomes ready.
+    // Runs OnInitialized now when the SDK is ready, else when it next becomes ready; a
+    // later call only sets the user properties again.
     void Init();
 
 protected:
@@ -138,6 +139,7 @@ private:
     platform::analytics::IRemoteConfigAnalytics& m_sdk;
     IAnalyticsUserSource* m_user;
     platform::Subscription m_ready;
+    bool m_started = false;
 };
 
 }  // namespace services

@@ -72,4 +72,5 @@ void ZantorAdsInstaller::InstallBindings(di::Container& c) {
     c.Bind<FirebaseAnalyticsManager>().AsSingle().NonLazy();
 }
 
+
 }  // namespace services

@@ -233,3 +233,32 @@ TEST_F(GameAppTest, TheStartUpScreenNamesTheGameTheAppGives) {
 }
 
 }  // namespace
+
+#include "game/configs/common_game_config.h"
+
+namespace {
+
+// A values document named on the command line reaches the game's settings by the end of
+// start-up; a value that does not read keeps the content's.
+TEST_F(GameAppTest, RemoteValuesFromADocumentChangeTheGamesSettings) {
+    struct Case {
+        const char* document;
+        int maxKeyParts;
+    };
+    for (const Case& c : {Case{R"({"max_key_parts": "2"})", 2}, Case{R"({"max_key_parts": "many"})", 3}}) {
+        SCOPED_TRACE(c.document);
+        test::TempDir data;
+        const std::string values = data.Path() + "/remote.json";
+        std::ofstream(values) << c.document;
+        app::GameOptions options;
+        options.DataDirectory = data.Path();
+        options.RemoteValuesSource = values;
+        app::GameApp game(options);
+        RunStartup(game);
+        auto* config = game.Project().Container().TryResolve<game::CommonGameConfig>();
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->maxKeyParts, c.maxKeyParts);
+    }
+}
+
+}  // namespace

@@ -18,6 +18,9 @@
 // And the pencil skins' textures (label "skins") into CONTENT_DIR/skins: grey on white,
 // so the skin's colour tints them. And the rewards' icons (label "rewards") into
 // CONTENT_DIR/rewards: a pencil of each skin (the epic ones banded in gold) and the coins.
+// And the shop's skin icons (label "shop") into CONTENT_DIR/shop: for each look of
+// CONTENT_DIR/resources/ShopSkins.json its frame, decoration or column in the look's
+// colours ("<name>_icon") and greyed with a padlock ("<name>_locked").
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +50,7 @@ constexpr const char* kLabel = "pictures";
 constexpr const char* kIconLabel = "icons";
 constexpr const char* kSkinLabel = "skins";
 constexpr const char* kRewardLabel = "rewards";
+constexpr const char* kShopLabel = "shop";
 
 struct Shape {
     enum Kind { Ellipse, Rect, Polygon } kind = Rect;
@@ -414,6 +418,72 @@ std::vector<Icon> RewardIcons() {
     return list;
 }
 
+// "#RRGGBB" to a colour; grey for anything else.
+Color FromHex(const std::string& hex) {
+    if (hex.size() != 7 || hex[0] != '#') return {128, 128, 128, 255};
+    const auto byte = [&hex](size_t at) { return static_cast<std::uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
+    return {byte(1), byte(3), byte(5), 255};
+}
+
+Color Greyed(Color c) {
+    const auto grey = static_cast<std::uint8_t>(0.3f * c.R + 0.59f * c.G + 0.11f * c.B);
+    const auto mid = static_cast<std::uint8_t>(90 + grey / 3);
+    return {mid, mid, mid, 255};
+}
+
+// One skin's picture in 128 x 128 (y down): its shape in the body and accent colours.
+std::vector<IconLayer> SkinShapeLayers(const std::string& shape, Color body, Color accent) {
+    const Color paper{250, 246, 236, 255};
+    if (shape == "frame")
+        return {{body, {Box(14, 14, 114, 114)}, {Box(32, 32, 96, 96)}},
+                {paper, {Box(32, 32, 96, 96)}, {}},
+                {accent, {Circle(14, 14, 8), Circle(114, 14, 8), Circle(14, 114, 8), Circle(114, 114, 8)}, {}},
+                {Darker(body), {Poly({32, 96, 56, 64, 72, 80, 84, 70, 96, 84, 96, 96})}, {}},
+                {accent, {Circle(76, 48, 8)}, {}}};
+    if (shape == "vase")
+        return {{accent, {Box(36, 104, 92, 116)}, {}},
+                {body, {Oval(64, 76, 30, 28), Box(54, 30, 74, 56)}, {}},
+                {accent, {Box(48, 24, 80, 32), Box(40, 72, 88, 78)}, {}}};
+    if (shape == "plant")
+        return {{accent, {Poly({42, 78, 86, 78, 78, 114, 50, 114})}, {}},
+                {body, {Circle(64, 46, 24), Circle(42, 60, 17), Circle(86, 60, 17)}, {}},
+                {Darker(body), {Box(62, 56, 66, 80)}, {}}};
+    if (shape == "statue")
+        return {{accent, {Box(36, 104, 92, 116)}, {}},
+                {body, {Box(46, 58, 82, 104), Circle(64, 40, 16)}, {}},
+                {Darker(body), {Box(46, 58, 82, 64)}, {}}};
+    // column
+    return {{accent, {Box(36, 14, 92, 28), Box(36, 102, 92, 116)}, {}},
+            {body, {Box(46, 28, 82, 102)}, {}},
+            {Darker(body), {Box(54, 30, 58, 100), Box(62, 30, 66, 100), Box(70, 30, 74, 100)}, {}}};
+}
+
+// The shop's icons for the looks listed in the skins' resource, each plain and locked.
+bool ShopIcons(const std::filesystem::path& content, std::vector<Icon>& out) {
+    const auto path = content / "resources" / "ShopSkins.json";
+    const nlohmann::json document = nlohmann::json::parse(std::ifstream(path), nullptr, false);
+    if (document.is_discarded() || !document.contains("m_looks") || !document["m_looks"].is_array()) {
+        std::cerr << "picturegen: " << path.string() << " has no \"m_looks\" list\n";
+        return false;
+    }
+    const Color ink{40, 36, 48, 255};
+    for (const auto& look : document["m_looks"]) {
+        const std::string key = look.value("Key", "");
+        const std::string name = key.rfind("Shop/", 0) == 0 ? key.substr(5) : key;
+        if (name.empty()) continue;
+        const std::string shape = look.value("Shape", "frame");
+        const Color body = FromHex(look.value("Color", ""));
+        const Color accent = FromHex(look.value("Accent", ""));
+        out.push_back({name + "_icon", 128, 128, SkinShapeLayers(shape, body, accent)});
+        Icon locked{name + "_locked", 128, 128, SkinShapeLayers(shape, Greyed(body), Greyed(accent))};
+        locked.Layers.push_back({ink, {Circle(64, 66, 18)}, {Circle(64, 66, 11)}});
+        locked.Layers.push_back({ink, {Box(44, 70, 84, 104)}, {}});
+        locked.Layers.push_back({Color{200, 200, 200, 255}, {Circle(64, 84, 5), Box(62, 84, 66, 96)}, {}});
+        out.push_back(std::move(locked));
+    }
+    return true;
+}
+
 std::string SkinKey(const std::string& name) { return "Skins/" + name; }
 std::string RewardKey(const std::string& name) { return "Rewards/" + name; }
 
@@ -435,7 +505,7 @@ std::string EntryLine(const std::string& key, const std::string& type, const std
 }
 
 // Replaces the generated lines of the catalogue (one entry per line, labelled
-// "pictures", "icons", "skins" or "rewards") and keeps every other line as it is.
+// "pictures", "icons", "skins", "rewards" or "shop") and keeps every other line as it is.
 bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& entries) {
     std::ifstream in(path);
     if (!in) {
@@ -454,7 +524,9 @@ bool UpdateCatalogue(const std::string& path, const std::vector<std::string>& en
             const auto generated = [&line](const char* label) {
                 return line.find("\"labels\": [\"" + std::string(label) + "\"]") != std::string::npos;
             };
-            if (generated(kLabel) || generated(kIconLabel) || generated(kSkinLabel) || generated(kRewardLabel)) continue;
+            if (generated(kLabel) || generated(kIconLabel) || generated(kSkinLabel) || generated(kRewardLabel) ||
+                generated(kShopLabel))
+                continue;
             if (!line.empty() && line.back() == ',') line.pop_back();
             kept.push_back(line);
         } else if (inEntries || afterEntries) {
@@ -600,10 +672,19 @@ int main(int argc, char** argv) {
         entries.push_back(EntryLine(RewardKey(reward.Name), "Sprite", "rewards/" + reward.Name + ".png", kRewardLabel));
     }
 
+    fs::create_directories(content / "shop");
+    std::vector<Icon> shopIcons;
+    if (!ShopIcons(content, shopIcons)) return 1;
+    for (const Icon& icon : shopIcons) {
+        if (!Save((content / "shop" / (icon.Name + ".png")).string(), DrawIcon(icon))) return 1;
+        entries.push_back(EntryLine("Shop/" + icon.Name, "Sprite", "shop/" + icon.Name + ".png", kShopLabel));
+    }
+
     if (!UpdateCatalogue((content / "catalogue.json").string(), entries)) return 1;
     std::cout << "picturegen: " << pictures.size() << " pictures written to " << root.string() << ", " << icons.size()
               << " icons to " << (content / "icons").string() << ", " << skins.size() << " skin textures to "
               << (content / "skins").string() << ", " << rewards.size() << " reward icons to "
-              << (content / "rewards").string() << "\n";
+              << (content / "rewards").string() << ", " << shopIcons.size() << " shop icons to "
+              << (content / "shop").string() << "\n";
     return 0;
 }
