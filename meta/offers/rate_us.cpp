@@ -79,14 +79,12 @@ void RateUsModuleUi::ResolveRole(platform::di::Container& container) {
     m_review = container.TryResolve<platform::review::IReviewManager>();
 }
 
-bool RateUsModuleUi::IsReviewing() const { return m_routine && GetEngine().IsRoutineRunning(m_routine); }
-
 void RateUsModuleUi::OnShow() {
     ModuleUi::OnShow();
     // No panel to wait for: the module's show ends here.
     OnUIShowed();
     m_hideRequested = false;
-    m_routine = StartRoutine(Review());
+    StartRoutine(Review());
     if (m_analytics) core::AnalyticsRouter::Send(*m_analytics, core::AnalyticsEvent(RequestEvent));
     if (m_preferences) RateUsModule::SetIsRateUsAvailable(*m_preferences, false);
     if (m_ads && (!m_config || m_config->ClearInterstitialTimeoutAfterRateUs())) m_ads->ClearInterstitialTimer();

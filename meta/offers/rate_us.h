@@ -19,7 +19,6 @@ namespace core {
 class IAds;
 class IAnalytics;
 class ModulesController;
-class User;
 }  // namespace core
 namespace platform::prefs {
 class IPreferences;
@@ -86,9 +85,6 @@ public:
     static constexpr const char* Name = "RateUsModuleUi";
     static constexpr const char* RequestEvent = "review_window_request";
 
-    // The review routine is running.
-    bool IsReviewing() const;
-
 protected:
     void ResolveRole(platform::di::Container& container) override;
     void OnShow() override;
@@ -105,7 +101,6 @@ private:
     core::ModulesController* m_modules = nullptr;
     platform::prefs::IPreferences* m_preferences = nullptr;
     platform::review::IReviewManager* m_review = nullptr;
-    platform::RoutineHandle m_routine;
     bool m_hideRequested = false;
 };
 
