@@ -57,18 +57,6 @@ void Installer::InstallBindings(platform::di::Container& container) {
 
 }  // namespace RateUs
 
-namespace {
-
-// Where the routine's callbacks leave their answers: shared, so an answer arriving after
-// the routine was stopped writes here and nowhere else.
-struct ReviewStep {
-    bool Done = false;
-    platform::review::ReviewErrorCode Code = platform::review::ReviewErrorCode::NoError;
-    platform::review::ReviewInfo Info;
-};
-
-}  // namespace
-
 void RateUsModuleUi::ResolveRole(platform::di::Container& container) {
     ModuleRole::ResolveRole(container);
     m_ads = container.TryResolve<core::IAds>();
@@ -97,28 +85,29 @@ platform::Routine RateUsModuleUi::Review() {
         HideModuleOnce();
         co_return;
     }
-    // Each step logs its error when it answers, even after the module went (off the store
-    // it hides at once and is unloaded before the answer comes).
-    auto request = std::make_shared<ReviewStep>();
-    m_review->RequestReviewFlow([request](platform::review::ReviewErrorCode code, platform::review::ReviewInfo info) {
-        if (code != platform::review::ReviewErrorCode::NoError)
-            platform::Log::Error(platform::Str("ANDROID_REVIEW RequestReviewFlow completed with error: ",
-                                               platform::review::ErrorName(code)));
-        request->Done = true;
-        request->Code = code;
-        request->Info = std::move(info);
-    });
-    co_await platform::WaitUntil{[request] { return request->Done; }};
-    if (request->Code == platform::review::ReviewErrorCode::NoError && m_review) {
-        auto launch = std::make_shared<ReviewStep>();
-        m_review->LaunchReviewFlow(request->Info, [launch](platform::review::ReviewErrorCode code) {
+    // The answers land in a record the callbacks share, so an answer after the routine was
+    // stopped writes there and nowhere else; the routine itself keeps no locals across its
+    // waits. Each step logs its error when it answers, even after the module went (off the
+    // store it hides at once and is unloaded before the answer comes).
+    m_steps = std::make_shared<ReviewSteps>();
+    m_review->RequestReviewFlow(
+        [steps = m_steps](platform::review::ReviewErrorCode code, platform::review::ReviewInfo info) {
+            if (code != platform::review::ReviewErrorCode::NoError)
+                platform::Log::Error(platform::Str("ANDROID_REVIEW RequestReviewFlow completed with error: ",
+                                                   platform::review::ErrorName(code)));
+            steps->Requested = true;
+            steps->RequestCode = code;
+            steps->Info = std::move(info);
+        });
+    co_await platform::WaitUntil{[this] { return m_steps->Requested; }};
+    if (m_steps->RequestCode == platform::review::ReviewErrorCode::NoError && m_review) {
+        m_review->LaunchReviewFlow(m_steps->Info, [steps = m_steps](platform::review::ReviewErrorCode code) {
             if (code != platform::review::ReviewErrorCode::NoError)
                 platform::Log::Error(platform::Str("ANDROID_REVIEW LaunchReviewFlow completed with error: ",
                                                    platform::review::ErrorName(code)));
-            launch->Done = true;
-            launch->Code = code;
+            steps->Launched = true;
         });
-        co_await platform::WaitUntil{[launch] { return launch->Done; }};
+        co_await platform::WaitUntil{[this] { return m_steps->Launched; }};
     }
     HideModuleOnce();
 }

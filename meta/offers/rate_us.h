@@ -14,6 +14,7 @@
 #include "core/remote/remote_config.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/review/i_review_manager.h"
 
 namespace core {
 class IAds;
@@ -22,9 +23,6 @@ class ModulesController;
 }  // namespace core
 namespace platform::prefs {
 class IPreferences;
-}
-namespace platform::review {
-class IReviewManager;
 }
 
 namespace meta {
@@ -95,12 +93,20 @@ private:
     // end may come after the module was hidden (and unloaded) at once.
     void HideModuleOnce();
 
+    struct ReviewSteps {
+        bool Requested = false;
+        bool Launched = false;
+        platform::review::ReviewErrorCode RequestCode = platform::review::ReviewErrorCode::NoError;
+        platform::review::ReviewInfo Info;
+    };
+
     core::IAds* m_ads = nullptr;
     core::IAnalytics* m_analytics = nullptr;
     RateUsConfig* m_config = nullptr;
     core::ModulesController* m_modules = nullptr;
     platform::prefs::IPreferences* m_preferences = nullptr;
     platform::review::IReviewManager* m_review = nullptr;
+    std::shared_ptr<ReviewSteps> m_steps;  // the running review's answers
     bool m_hideRequested = false;
 };
 
