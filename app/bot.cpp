@@ -29,6 +29,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "services/consent/gdpr_views.h"
 
 namespace app {
 
@@ -127,7 +128,10 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
     if (!m_game.Start()) return false;
     constexpr long kStartupCap = 60 * 60;
     long frames = 0;
-    while (!m_game.IsStartupFinished() && frames++ < kStartupCap) m_game.Step();
+    while (!m_game.IsStartupFinished() && frames++ < kStartupCap) {
+        AcceptConsent();
+        m_game.Step();
+    }
     if (!m_game.IsStartupFinished()) {
         platform::Log::Error("Bot: start-up did not finish");
         return false;
@@ -167,6 +171,7 @@ void Bot::Think() {
     WatchVideos();
     WatchLevel();
     WatchCoins();
+    if (AcceptConsent()) return;
     if (!m_videoShowing && TapButton()) {
         ReleaseColoring();
         return;
@@ -264,6 +269,47 @@ void Bot::WatchLevel() {
     m_reportedLevel = m_level;
     ReleaseSteering();
     m_results.push_back(m_current);
+}
+
+bool Bot::FinishTap() {
+    if (m_tapFinger) {
+        m_engine.GetInput().EndTouch(*m_tapFinger);
+        m_tapFinger.reset();
+        m_tapCooldown = kTapCooldownFrames;
+        return true;
+    }
+    if (m_tapCooldown > 0) {
+        --m_tapCooldown;
+        return true;
+    }
+    return false;
+}
+
+bool Bot::TapObject(platform::GameObject& object) {
+    auto* rect = object.GetComponent<platform::ui::RectTransform>();
+    auto* canvas = object.GetComponentInParent<platform::ui::Canvas>();
+    if (!rect || !canvas) return false;
+    const glm::vec2 screen = rect->GetWorldRect().Center() * canvas->PixelsPerUnit();
+    m_engine.GetInput().BeginTouch(kTapFinger, screen);
+    m_tapFinger = kTapFinger;
+    return true;
+}
+
+bool Bot::AcceptConsent() {
+    auto find = [this](const char* name) {
+        return FindActive(m_engine, [name](platform::GameObject& go) { return go.Name() == name; });
+    };
+    platform::GameObject* toggle = find("ConsentToggle");
+    if (!toggle) return false;
+    if (FinishTap()) return true;
+    const auto* custom = toggle->GetComponent<services::CustomToggle>();
+    if (custom && !custom->IsOn()) return TapObject(*toggle);
+    platform::GameObject* accept = find("ConsentConfirmButton");
+    const auto* button = accept ? accept->GetComponent<platform::ui::Button>() : nullptr;
+    if (!button || !button->IsInteractable()) return false;
+    if (!m_consentAccepted) std::printf("bot: accepted the privacy popup\n");
+    m_consentAccepted = true;
+    return TapObject(*accept);
 }
 
 bool Bot::TapButton() {

@@ -69,6 +69,10 @@ public:
         double Now = 0.0;
     };
     const CoinsSeen& Coins() const { return m_coins; }
+    // The privacy popup, when it shows: its toggle, then its accept button, tapped as a
+    // player would. True while it handled a tap this frame.
+    bool AcceptConsent();
+    bool ConsentAccepted() const { return m_consentAccepted; }
     static std::string Format(const BotLevelResult& result);
 
     // One frame of the bot: look, then queue input for the next step.
@@ -84,6 +88,10 @@ private:
     void WatchVideos();
     void WatchCoins();
     bool TapButton();
+    // Taps the centre of a UI object with the tap finger.
+    bool TapObject(platform::GameObject& object);
+    // The tap finger lifted and the pause after it: true while either takes the frame.
+    bool FinishTap();
     void Steer();
     void ReleaseSteering();
     bool Colour();
@@ -94,6 +102,7 @@ private:
     BotOptions m_options;
     bool m_trace = false;  // PS_BOT_TRACE set: a steering line every 20 frames on stderr
     std::vector<BotLevelResult> m_results;
+    bool m_consentAccepted = false;
 
     // The level being watched.
     platform::Handle<platform::GameObject> m_level;

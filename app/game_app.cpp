@@ -12,6 +12,7 @@
 #include "game/level/game_templates.h"
 #include "game/level/level_builder.h"
 #include "game/states/zurarar_edar_arir_erodiz.h"
+#include "game/ui/level_panel_templates.h"
 #include "gamecore/gamecore_layer.h"
 #include "gamecore/config/game_core_config.h"
 #include "meta/meta_layer.h"
@@ -86,7 +87,8 @@ bool GameApp::Start() {
     gamecore::RegisterGameCoreLayer(layer, GameCoreTemplateKey);
     game::RegisterGameLayer(layer);
     meta::RegisterMetaLayer(layer);
-    services::RegisterServicesLayer(layer, services::ServicesLayerSettings{m_options.RemoteValuesSource});
+    services::RegisterServicesLayer(
+        layer, services::ServicesLayerSettings{m_options.RemoteValuesSource, Title, game::LevelPanelTemplates::Settings});
     // The game's module and states take the framework's place under the same entry.
     game::states::RegisterGameModuleTemplate(m_engine->GetTemplates(), GameCoreTemplateKey);
     MainModule::RegisterTemplate(m_engine->GetTemplates());

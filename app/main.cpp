@@ -145,8 +145,16 @@ int RunHeadless(const Arguments& args) {
     constexpr long kStartupFrameCap = 60 * 60 * 5;
     const long limit = args.MaxFrames.value_or(kStartupFrameCap);
     long frame = 0;
+    // The privacy popup of a first start is accepted through its buttons, as a player would.
+    app::Bot consent(game, {});
+    bool accepted = false;
     for (; frame < limit && !game.Engine().IsQuitRequested(); ++frame) {
         if (!args.MaxFrames && game.IsStartupFinished()) break;
+        consent.AcceptConsent();
+        if (consent.ConsentAccepted() && !accepted) {
+            accepted = true;
+            platform::Log::Info("pencil-squad: the privacy popup was accepted (headless start)");
+        }
         game.Step();
     }
     if (!args.MaxFrames && !game.IsStartupFinished()) {

@@ -12,6 +12,10 @@ namespace services {
 struct ServicesLayerSettings {
     // The remote values' source for the desktop stand-in; empty: the content setting.
     std::string RemoteValuesSource;
+    // The game's name in the consent popup's welcome.
+    std::string ProductName;
+    // The template of the game's settings panel, which gets the privacy settings button.
+    std::string SettingsPanelTemplate;
 };
 
 void RegisterServicesLayer(const core::LayerRegistry& layer, const ServicesLayerSettings& settings = {});

@@ -9,6 +9,11 @@ void TemplateRegistry::Register(std::string key, Builder builder) { m_builders[s
 
 bool TemplateRegistry::Has(std::string_view key) const { return m_builders.find(std::string(key)) != m_builders.end(); }
 
+const TemplateRegistry::Builder* TemplateRegistry::Find(std::string_view key) const {
+    const auto it = m_builders.find(std::string(key));
+    return it == m_builders.end() ? nullptr : &it->second;
+}
+
 Handle<GameObject> TemplateRegistry::Instantiate(std::string_view key, Transform* parent) {
     auto it = m_builders.find(std::string(key));
     if (it == m_builders.end()) {

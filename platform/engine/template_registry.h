@@ -27,6 +27,8 @@ public:
     // Replaces an earlier builder with the same key.
     void Register(std::string key, Builder builder);
     bool Has(std::string_view key) const;
+    // The builder under the key (a layer above may wrap it); null when there is none.
+    const Builder* Find(std::string_view key) const;
 
     // The root is named after the key and placed under `parent` keeping its local
     // transform (or as a root of the active scene). Null handle for an unknown key.

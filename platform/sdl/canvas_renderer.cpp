@@ -1,6 +1,7 @@
 #include "platform/sdl/canvas_renderer.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -73,6 +75,8 @@ void CanvasRenderer::DrawObject(const GameObject& object, const ui::Canvas& root
                 }
                 m_batch.Quad(min, drawMax, {0.0f, 0.0f}, uvMax, colour, texture);
                 ++m_elements;
+            } else if (const auto* text = dynamic_cast<const ui::Text*>(g); text && text->IsRichText()) {
+                DrawRichText(*text, min, max, ppu, colour);
             } else if (const auto* text = dynamic_cast<const ui::Text*>(g)) {
                 const float pixelSize = float(text->FontSize()) * ppu.y;
                 const Rect pixels{min.x, min.y, max.x - min.x, max.y - min.y};
@@ -85,6 +89,45 @@ void CanvasRenderer::DrawObject(const GameObject& object, const ui::Canvas& root
         }
     }
     for (const Transform* child : object.GetTransform().Children()) DrawObject(child->GetGameObject(), root, ppu);
+}
+
+void CanvasRenderer::DrawRichText(const ui::Text& text, glm::vec2 min, glm::vec2 max, glm::vec2 ppu,
+                                  glm::vec4 colour) {
+    const ui::RichText rich = ui::ParseRichText(text.GetText());
+    struct Line {
+        std::string Text;
+        float Pixels;
+        glm::vec4 Colour;
+    };
+    std::vector<Line> lines;
+    float total = 0.0f;
+    for (size_t begin = 0; begin <= rich.Plain.size();) {
+        size_t end = rich.Plain.find('\n', begin);
+        if (end == std::string::npos) end = rich.Plain.size();
+        const float pixels = float(rich.SizeAt(begin).value_or(text.FontSize())) * ppu.y;
+        glm::vec4 lineColour = colour;
+        if (auto c = rich.ColorAt(begin)) lineColour = glm::vec4(glm::vec3(*c), c->a * colour.a);
+        lines.push_back({rich.Plain.substr(begin, end - begin), pixels, lineColour});
+        total += m_font.LineHeight(pixels);
+        begin = end + 1;
+    }
+    const int row = int(text.Alignment()) / 3;  // upper, middle, lower
+    const int column = int(text.Alignment()) % 3;
+    const float height = max.y - min.y;
+    // Screen pixels have their origin at the bottom: the block's top edge first.
+    float top = row == 0 ? max.y : row == 1 ? max.y - (height - total) * 0.5f : min.y + total;
+    for (const Line& line : lines) {
+        const float lineHeight = m_font.LineHeight(line.Pixels);
+        const Rect pixels{min.x, top - lineHeight, max.x - min.x, lineHeight};
+        top -= lineHeight;
+        if (line.Text.empty()) continue;
+        const auto quads = m_font.Layout(line.Text, line.Pixels, pixels, ui::TextAlignment(3 + column));
+        if (quads.empty()) continue;
+        const GLuint atlas = m_font.AtlasTexture(line.Pixels);
+        for (const GlyphQuad& q : quads)
+            m_batch.Quad(q.Min, q.Max, q.UvMin, q.UvMax, line.Colour, atlas, UiSampling::Coverage);
+    }
+    ++m_elements;
 }
 
 }  // namespace platform::sdl

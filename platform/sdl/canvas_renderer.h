@@ -49,6 +49,8 @@ public:
 private:
     void DrawCanvas(const ui::Canvas& canvas);
     void DrawObject(const GameObject& object, const ui::Canvas& root, glm::vec2 pixelsPerUnit);
+    // Line by line, each in the size and colour of its first character.
+    void DrawRichText(const ui::Text& text, glm::vec2 min, glm::vec2 max, glm::vec2 pixelsPerUnit, glm::vec4 colour);
 
     UiBatch& m_batch;
     TextureCache& m_textures;

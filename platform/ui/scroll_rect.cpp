@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
+#include "platform/engine/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -184,6 +185,7 @@ void ScrollRect::Update() {
     }
     if (!m_pressed) return;
     if (!held) {
+        if (m_dragging) m_dragEndFrame = GetTime().FrameCount();
         m_pressed = false;
         m_dragging = false;
         return;
@@ -199,6 +201,8 @@ void ScrollRect::Update() {
     Scroll(point - m_lastPoint);
     m_lastPoint = point;
 }
+
+bool ScrollRect::SwallowsClick() const { return m_dragging || m_dragEndFrame == GetTime().FrameCount(); }
 
 bool ScrollRect::CloneInto(GameObject& target) const {
     target.AddComponent<ScrollRect>(m_desc);

@@ -14,6 +14,7 @@
 // wheel steps to ScrollRect::WheelAt, which scrolls the top-most scroll view under the
 // pointer. Units are the root canvas's.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,6 +53,9 @@ public:
     glm::vec2 NormalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 position);
     bool IsDragging() const { return m_dragging; }
+    // While dragging and in the frame a drag ended: a release that ends a drag is no tap,
+    // so buttons on the content ask this before acting on their click.
+    bool SwallowsClick() const;
 
     // The top-most enabled scroll view whose viewport holds the screen point gets the
     // wheel steps; false when there is none.
@@ -82,6 +86,7 @@ private:
     glm::vec2 m_pressPoint{0.0f};
     glm::vec2 m_lastPoint{0.0f};
     uint64_t m_enableOrder = 0;
+    int64_t m_dragEndFrame = -1;
 };
 
 }  // namespace platform::ui

@@ -25,12 +25,17 @@ public:
     void SetFontSize(int size) { Change(m_fontSize, size < 1 ? 1 : size); }
     TextAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TextAlignment alignment) { Change(m_alignment, alignment); }
+    // The text holds rich-text tags (rich_text.h): the window draws each line in the size
+    // and colour its first character has, and shows the tags' text only.
+    bool IsRichText() const { return m_richText; }
+    void SetRichText(bool rich) { Change(m_richText, rich); }
 
     bool CloneInto(GameObject& target) const override {
         auto& c = target.AddComponent<Text>(m_text);
         CopyGraphicTo(c);
         c.m_fontSize = m_fontSize;
         c.m_alignment = m_alignment;
+        c.m_richText = m_richText;
         return true;
     }
 
@@ -38,6 +43,7 @@ private:
     std::string m_text;
     int m_fontSize = 14;
     TextAlignment m_alignment = TextAlignment::UpperLeft;
+    bool m_richText = false;
 };
 
 }  // namespace platform::ui

@@ -75,7 +75,8 @@ TEST_F(GameAppTest, TheGameCanEndAtAnyFrameOfStartUp) {
 }
 
 TEST_F(GameAppTest, OneUnreadableModelDoesNotStopTheOthersLoading) {
-    m_data.Write("prefs.json", R"({"Tests.App.SettingsModel": "{not json", "Tests.App.ProgressModel": "{\"Level\": 9}"})");
+    m_data.Write("prefs.json", R"({"Tests.App.SettingsModel": "{not json", "Tests.App.ProgressModel": "{\"Level\": 9}",
+                                   "DialogShown": 1, "AcceptPrivacyPolicy": 1})");
     platform::ScopedLogCapture capture;
     {
         app::GameApp game(Options());
@@ -248,6 +249,7 @@ TEST_F(GameAppTest, RemoteValuesFromADocumentChangeTheGamesSettings) {
     for (const Case& c : {Case{R"({"max_key_parts": "2"})", 2}, Case{R"({"max_key_parts": "many"})", 3}}) {
         SCOPED_TRACE(c.document);
         test::TempDir data;
+        test::SeedConsent(data.Path());
         const std::string values = data.Path() + "/remote.json";
         std::ofstream(values) << c.document;
         app::GameOptions options;

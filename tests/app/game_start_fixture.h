@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/bot.h"
@@ -12,8 +14,16 @@
 
 namespace test {
 
+// An answered privacy popup in the data folder, for games that are not about consent.
+inline void SeedConsent(const std::string& dataDirectory) {
+    std::ofstream(dataDirectory + "/prefs.json")
+        << R"({"DialogShown": 1, "AcceptPrivacyPolicy": 1, "ShareAdvertisementData": 1, "ShareAnalyticsAndSupportData": 1})";
+}
+
 class GameStartFixture : public ::testing::Test {
 public:
+    GameStartFixture() { SeedConsent(m_data.Path()); }
+
     // Options for a game on this test's data folder.
     app::GameOptions Options() const {
         app::GameOptions options;

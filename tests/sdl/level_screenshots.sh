@@ -19,6 +19,7 @@ track_colour="#EDE8DB"
 picture="house"
 
 rm -rf "$data"
+sh "$(dirname "$0")/../support/seed_consent.sh" "$data"
 mkdir -p "$artefacts"
 rm -f "$artefacts/level.png" "$artefacts/uncoloured.png" "$artefacts/coloured.png"
 PS_CONTENT_DIR="$content" sh "$(dirname "$0")/run_under_xvfb.sh" "$game" --window --bot --levels 1 \

@@ -411,6 +411,37 @@ int ProbeResult(const std::string& shotPath) {
     return report.Exit();
 }
 
+// The privacy popup of a first start: its card, the game's name in green in the welcome,
+// and the accept button greyed while the toggle is off (services/consent/gdpr_views.cpp).
+int ProbeConsent(const std::string& shotPath) {
+    const auto shot = Load(shotPath);
+    if (!shot) {
+        std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
+        return 2;
+    }
+    Report report;
+    CheckNotBlank(report, *shot, shotPath);
+    struct Check {
+        Band Where;
+        Expected Colour;
+        double Share;
+    };
+    const Check checks[] = {
+        {{"card", 0.1, 0.38, 0.9, 0.44}, {"card blue", {31, 36, 56}}, 0.6},
+        {{"game name", 0.3, 0.195, 0.7, 0.23}, {"welcome green", {77, 217, 99}}, 0.08},
+        {{"accept button", 0.27, 0.765, 0.73, 0.825}, {"button grey", {102, 107, 122}}, 0.5},
+    };
+    for (const Check& check : checks) {
+        const BandCount count = Count(*shot, check.Where, {check.Colour}, kUnlit);
+        const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
+                                 check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
+                                 Percent(count.Share(count.Matched()));
+        if (count.Share(count.Matched()) >= check.Share) report.Pass(line);
+        else report.Fail(line + "; commonest colours there: " + count.Found());
+    }
+    return report.Exit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -418,9 +449,11 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && args[0] == "level") return ProbeLevel(args[1], args[2], args[3], args[4]);
     if (args.size() == 5 && args[0] == "coloured") return ProbeColoured(args[1], args[2], args[3], args[4]);
     if (args.size() == 2 && args[0] == "result") return ProbeResult(args[1]);
+    if (args.size() == 2 && args[0] == "consent") return ProbeConsent(args[1]);
     std::fprintf(stderr,
                  "usage: png_probe level <level.png> <content dir> <level id> <track #RRGGBB>\n"
                  "       png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>\n"
-                 "       png_probe result <result.png>\n");
+                 "       png_probe result <result.png>\n"
+                 "       png_probe consent <consent.png>\n");
     return 2;
 }

@@ -13,6 +13,7 @@ game="$1"; probe="$2"; data="$3"; artefacts="$4"; content="$5"
 result_frame=1290
 
 rm -rf "$data"
+sh "$(dirname "$0")/../support/seed_consent.sh" "$data"
 mkdir -p "$artefacts"
 rm -f "$artefacts/result.png"
 PS_CONTENT_DIR="$content" sh "$(dirname "$0")/run_under_xvfb.sh" "$game" --window --bot --levels 1 \

@@ -173,6 +173,11 @@ void ShopPanel::ChangeItem(const ShopItemConfig* config) {
     if (m_args && m_args->OnChangeItem && config) m_args->OnChangeItem(config);
 }
 
+void ShopPanel::OnItemSelect(ShopItem& entry) {
+    if (platform::ui::ScrollRect* scroll = m_scrollRect.Get(); scroll && scroll->SwallowsClick()) return;
+    SelectItem(entry);
+}
+
 void ShopPanel::SelectItem(ShopItem& entry) {
     const ShopItemConfig* config = entry.Config();
     if (!config || !m_args) return;

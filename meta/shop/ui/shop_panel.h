@@ -77,7 +77,8 @@ public:
 
 private:
     void CreateItems();
-    void OnItemSelect(Shop::Ui::ShopItem& entry) { SelectItem(entry); }
+    // A release that ends a drag of the list selects nothing.
+    void OnItemSelect(Shop::Ui::ShopItem& entry);
     void OnItemEquip();
     void OnItemBuy();
     void OnItemGetFree();

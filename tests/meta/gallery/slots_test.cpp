@@ -47,6 +47,11 @@ protected:
         auto* renderer = Child(model, "Cover")->GetComponent<platform::Renderer>();
         return highlight && renderer->GetMaterials()[0]->IsKeywordEnabled(game::Highlight::Keyword);
     }
+    static platform::TexturePtr Texture(PictureModel& model) {
+        platform::MaterialPropertyBlock block;
+        Child(model, "Picture")->GetComponentInChildren<platform::Renderer>()->GetPropertyBlock(block, 0);
+        return block.GetTexture(PictureModel::MainTexProperty);
+    }
     static glm::vec4 Tiling(PictureModel& model) {
         platform::MaterialPropertyBlock block;
         Child(model, "Picture")->GetComponentInChildren<platform::Renderer>()->GetPropertyBlock(block, 0);
@@ -136,12 +141,15 @@ TEST_F(SlotsTest, AShownPictureTakesTheTilingListedForItsIdOrTheWholeTextureWith
     listed.Initialize(true, false);
     EXPECT_EQ(listed.CurrentModel()->ColoringItem()->Id, 3);
     EXPECT_EQ(Tiling(*listed.CurrentModel()), glm::vec4(2.5f, 1.0f, 0.3f, 0.0f));
+    ASSERT_NE(Texture(*listed.CurrentModel()), nullptr);  // the coloured picture
+    EXPECT_EQ(Texture(*listed.CurrentModel())->Width(), 256);
     EXPECT_FALSE(log.Sink().Contains("lists no tiling"));
 
     PictureItem& unlisted = Frame(1);  // picture 5 has no entry in the frame
     unlisted.Initialize(true, false);
     EXPECT_EQ(Tiling(*unlisted.CurrentModel()), glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
     EXPECT_EQ(log.Sink().Count(platform::LogLevel::Warning, "lists no tiling for picture 5"), 1u);
+    EXPECT_EQ(log.Sink().Count(platform::LogLevel::Error), 0u);
 }
 
 TEST_F(SlotsTest, TheRevealShowsThePictureAtOnceAndTakesTheCoverAwayAfterTheUncoverTime) {

@@ -8,6 +8,7 @@
 #include "core/modules/module_ui_panel.h"
 #include "core/ui/panels/message_board_data.h"
 #include "core/ui/panels/message_boards.h"
+#include "meta/shop/shop_item.h"
 #include "meta/shop/shop_module.h"
 #include "meta/shop/shop_templates.h"
 #include "meta/shop/ui/shop_item.h"
@@ -169,6 +170,11 @@ TEST_F(ShopPanelTest, ACoinSkinIsTriedOnThenBoughtOnTheSecondTap) {
     EXPECT_EQ(m_shown.back(), "frame_gold");  // bought: nothing to put back
     EXPECT_TRUE(Equipped("frame_gold", 2));
     EXPECT_EQ(m_closed, 1);
+    // Saved: the skin as a shop item of the user, its open price in the shop's record.
+    EXPECT_NE(m_prefs.GetString(GetUser().FullName()).find("Assets.Modules.Shop.ShopItem"), std::string::npos);
+    EXPECT_NE(m_prefs.GetString("Zantor.Meta.Shop.DataModel").find("frame_gold_2"), std::string::npos);
+    GetUser().Load();
+    EXPECT_NE(std::dynamic_pointer_cast<meta::Shop::ShopItem>(GetUser().GetItem("frame_gold_2")), nullptr);
 }
 
 TEST_F(ShopPanelTest, WithoutEnoughCoinsTheNoticeShowsAndClosingPutsTheRealSkinBack) {

@@ -26,10 +26,12 @@ SkinSet::SkinSet() {
     AddSkin("column_default", ShopItemType::Column, ShopPriceType::Free, 0, 0);
     AddSkin("column_marble", ShopItemType::Column, ShopPriceType::Coins, 0, 120);
     m_shopConfig->Items().insert(m_shopConfig->Items().begin() + 1, "missing");  // names no skin
+    // The content's coloured pictures, so frames show real textures.
+    const char* names[] = {"house", "tree", "fish", "flower", "car", "boat"};
     for (int id = 0; id < 6; ++id) {
         game::coloring::ColoringItem item;
         item.Id = id;
-        item.Texture = "Pictures/picture_" + std::to_string(id);
+        item.Texture = std::string("Pictures/") + names[id] + "/paint";
         m_coloring->Items().push_back(item);
     }
 }
@@ -92,7 +94,10 @@ int EquippedCount(core::User& user, const std::string& ownedId) {
     return count;
 }
 
-SkinFixture::SkinFixture() { RegisterTemplates(m_engine); }
+SkinFixture::SkinFixture() {
+    RegisterTemplates(m_engine);
+    EXPECT_TRUE(m_store.LoadCatalogue());
+}
 
 SkinFixture::~SkinFixture() { m_engine.DestroyAllObjects(); }
 

@@ -100,9 +100,13 @@ TEST_F(ScrollRectTest, ADragMovesTheContentOnlyPastTheThresholdAndAPressOutsideD
     input.MoveTouch(0, {400.0f, 900.0f});
     Frames();
     EXPECT_FLOAT_EQ(Top(), 850.0f);
+    EXPECT_TRUE(scroll->SwallowsClick());
     input.EndTouch(0);
-    Frames(2);
+    Frames();
     EXPECT_FALSE(scroll->IsDragging());
+    EXPECT_TRUE(scroll->SwallowsClick());  // the release that ended the drag is no tap
+    Frames();
+    EXPECT_FALSE(scroll->SwallowsClick());
 
     input.BeginTouch(1, {50.0f, 800.0f});  // left of the viewport
     Frames();
@@ -111,6 +115,7 @@ TEST_F(ScrollRectTest, ADragMovesTheContentOnlyPastTheThresholdAndAPressOutsideD
     EXPECT_FLOAT_EQ(Top(), 850.0f);
     input.EndTouch(1);
     Frames();
+    EXPECT_FALSE(scroll->SwallowsClick());
 
     // The mouse drags the same way.
     input.SetPointer({400.0f, 800.0f});

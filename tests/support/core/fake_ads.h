@@ -45,7 +45,8 @@ public:
     void StopCooldown(const std::string&) override {}
     void StopCooldowns(core::AdType) override {}
     bool IsCooldownCompleted(const std::string&) override { return true; }
-    void OnShareAdsDataValueSet(core::AnalyticsStatus) override {}
+    void OnShareAdsDataValueSet(core::AnalyticsStatus status) override { Statuses.push_back(status); }
+    std::vector<core::AnalyticsStatus> Statuses;  // each consent status given, in order
 
     // The ends of the last request, in the order the ads contract reports them.
     void Reward();

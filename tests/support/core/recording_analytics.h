@@ -26,7 +26,7 @@ public:
     void CustomEvent(const std::string& name, const core::AnalyticsParameters* parameters, core::AnalyticsType type,
                      bool trackDefaultParams) override;
     void CustomEvent(const core::AnalyticsEvent& event, core::AnalyticsType type, bool trackDefaultParams) override;
-    void OnShareAnalyticsDataValueSet(core::AnalyticsStatus) override {}
+    void OnShareAnalyticsDataValueSet(core::AnalyticsStatus status) override { Statuses.push_back(status); }
     // Answers from Routes, the default for the events it does not name.
     core::AnalyticsType DestinationOf(std::string_view eventName) const override;
 
@@ -39,6 +39,7 @@ public:
     core::AnalyticsParameters Defaults() const;
 
     std::vector<Sent> Events;
+    std::vector<core::AnalyticsStatus> Statuses;  // each consent status given, in order
     // The destinations a test gives events sent by name (the hub keeps the game's table).
     std::map<std::string, core::AnalyticsType, std::less<>> Routes;
 
