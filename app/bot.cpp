@@ -60,19 +60,21 @@ constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // skip the revive offer, and replay a lost level (no video, so runs stay the same).
 // A gift is opened (free, with the key, or for a video); its conversion is taken after
 // odd-numbered levels and declined after even ones (its coins taken or the panel closed
-// once those buttons grow in), so a long run goes both ways.
-constexpr const char* kButtons[] = {"NoThanksButton", "ContinueButton", "BuyForCoins", "BuyForAds",
-                                    "CloseButton",    "PlayButton",     "NextButton",  "RestartButton",
-                                    "SkipButton",     "ReplayButton",   "StartGameButton", "OpenFreeButton",
-                                    "OpenForKeyButton", "OpenButton",   "OpenAgainButton", "ConvertPencilButton",
-                                    "TakeCoinsButton", "ConvertCoinsButton"};
+// once those buttons grow in), so a long run goes both ways. An epic pencil picked up is
+// kept for a video after levels 4-7, 12-15, ... and declined (the offer's close button)
+// after the others.
+constexpr const char* kButtons[] = {"NoThanksButton",   "ContinueButton",  "BuyForCoins",    "BuyForAds",
+                                    "KeepEpicButton",   "CloseButton",     "PlayButton",     "NextButton",
+                                    "RestartButton",    "SkipButton",      "ReplayButton",   "StartGameButton",
+                                    "OpenFreeButton",   "OpenForKeyButton", "OpenButton",    "OpenAgainButton",
+                                    "ConvertPencilButton", "TakeCoinsButton", "ConvertCoinsButton"};
 // The gallery's buttons: the level's line lists them after what was done in the gallery.
 constexpr std::string_view kGalleryButtons[] = {"StartGameButton"};
 // The result screens' buttons: the level's line lists them as tapped.
 constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",      "RestartButton",
                                                "SkipButton",     "ReplayButton",   "OpenFreeButton",  "OpenForKeyButton",
                                                "OpenButton",     "OpenAgainButton", "ConvertPencilButton",
-                                               "ConvertCoinsButton", "TakeCoinsButton"};
+                                               "ConvertCoinsButton", "TakeCoinsButton", "KeepEpicButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -345,6 +347,8 @@ bool Bot::TapButton() {
             return button && button->IsInteractable();
         });
         if (!object) continue;
+        if (std::string_view(name) == "KeepEpicButton" && (m_results.empty() || m_results.back().Number / 4 % 2 == 0))
+            continue;
         // A player reads the result screen before pressing on: its buttons are pressed
         // once they have been on screen for a moment, so the coins counter that comes
         // with them is in.
