@@ -19,6 +19,7 @@
 #include "game/pencil/pencil_layers.h"
 #include "game/player/player_controller.h"
 #include "gamecore/states/session_args.h"
+#include "meta/gallery/scene_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -58,13 +59,24 @@ constexpr float kBorderHalf = 0.25f;  // half a border's thickness
 // leave the upgrades, play; after a level: next on the result panel, a free restart, else
 // skip the revive offer, and replay a lost level (no video, so runs stay the same). An ad
 // the ads network's stand-in shows in the UI is closed first, by its button.
+// A gift is opened (free, with the key, or for a video); its conversion is taken after
+// odd-numbered levels and declined after even ones (its coins taken or the panel closed
+// once those buttons grow in), so a long run goes both ways. An epic pencil picked up is
+// kept for a video after levels 4-7, 12-15, ... and declined (the offer's close button)
+// after the others.
 constexpr const char* kCloseAdButton = "CloseAdButton";
-constexpr const char* kButtons[] = {kCloseAdButton, "NoThanksButton", "ContinueButton", "BuyForCoins",
-                                    "BuyForAds",    "CloseButton",    "PlayButton",     "NextButton",
-                                    "RestartButton", "SkipButton",    "ReplayButton"};
+constexpr const char* kButtons[] = {kCloseAdButton, "NoThanksButton",   "ContinueButton",  "BuyForCoins",    "BuyForAds",
+                                    "KeepEpicButton",   "CloseButton",     "PlayButton",     "NextButton",
+                                    "RestartButton",    "SkipButton",      "ReplayButton",   "StartGameButton",
+                                    "OpenFreeButton",   "OpenForKeyButton", "OpenButton",    "OpenAgainButton",
+                                    "ConvertPencilButton", "TakeCoinsButton", "ConvertCoinsButton"};
+// The gallery's buttons: the level's line lists them after what was done in the gallery.
+constexpr std::string_view kGalleryButtons[] = {"StartGameButton"};
 // The result screens' buttons: the level's line lists them as tapped.
-constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",
-                                               "RestartButton",  "SkipButton",     "ReplayButton"};
+constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton", "NextButton",      "RestartButton",
+                                               "SkipButton",     "ReplayButton",   "OpenFreeButton",  "OpenForKeyButton",
+                                               "OpenButton",     "OpenAgainButton", "ConvertPencilButton",
+                                               "ConvertCoinsButton", "TakeCoinsButton", "KeepEpicButton"};
 
 // Visits the active objects of a tree, parents first; stops when visit returns true.
 template <class Visit>
@@ -121,6 +133,7 @@ std::string Bot::Format(const BotLevelResult& r) {
                                      r.Coins, ", credited ", platform::text::Format("{0:0.##}", r.Credited));
     if (r.Spent > 0.0) line += ", spent " + platform::text::Format("{0:0.##}", r.Spent);
     for (size_t i = 0; i < r.Tapped.size(); ++i) line += (i == 0 ? ", tapped " : " ") + r.Tapped[i];
+    for (size_t i = 0; i < r.Gallery.size(); ++i) line += (i == 0 ? ", gallery: " : ", ") + r.Gallery[i];
     return line;
 }
 
@@ -148,7 +161,10 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
         }
         // A level is handed on once the level flow has taken its end (and saved the
         // progress), so whoever hears of it may stop the game at once.
-        const size_t taken = m_level != m_reportedLevel ? m_results.size() : m_results.size() - 1;
+        // With the gallery between two levels, the next level's arrival ends the visit too.
+        const size_t taken = m_results.empty() ? 0
+                             : m_level && m_level != m_reportedLevel ? m_results.size()
+                                                                     : m_results.size() - 1;
         for (; reported < taken; ++reported)
             if (onLevel) onLevel(m_results[reported]);
         if (++sinceLevel > m_options.FrameCapPerLevel) {
@@ -164,7 +180,9 @@ bool Bot::Run(const std::function<void(const BotLevelResult&)>& onLevel) {
 }
 
 bool Bot::IsDone() const {
-    return static_cast<long>(m_results.size()) >= m_options.Levels && m_level != m_reportedLevel;
+    // The last level counts as left once the next one is on screen: the gallery (the menu
+    // between levels) has been passed then.
+    return static_cast<long>(m_results.size()) >= m_options.Levels && m_level && m_level != m_reportedLevel;
 }
 
 void Bot::Think() {
@@ -172,10 +190,7 @@ void Bot::Think() {
     WatchLevel();
     WatchCoins();
     if (AcceptConsent()) return;
-    // While a video plays only its own close button is pressed (a simulated video has none).
-    const bool adOnScreen =
-        m_videoShowing && FindActive(m_engine, [](platform::GameObject& go) { return go.Name() == kCloseAdButton; });
-    if ((!m_videoShowing || adOnScreen) && TapButton()) {
+    if (!m_videoShowing && (VisitGallery() || TapButton())) {
         ReleaseColoring();
         return;
     }
@@ -334,7 +349,8 @@ bool Bot::TapButton() {
             return button && button->IsInteractable();
         });
         if (!object) continue;
-        if (m_videoShowing && std::string_view(name) != kCloseAdButton) continue;
+        if (std::string_view(name) == "KeepEpicButton" && (m_results.empty() || m_results.back().Number / 4 % 2 == 0))
+            continue;
         // A player reads the result screen before pressing on: its buttons are pressed
         // once they have been on screen for a moment, so the coins counter that comes
         // with them is in.
@@ -347,10 +363,16 @@ bool Bot::TapButton() {
             }
             if (++m_seenFrames < kReactionFrames) return true;  // waiting on it: no steering
         }
+        if ((std::string_view(name) == "ConvertPencilButton" || std::string_view(name) == "ConvertCoinsButton") &&
+            m_results.size() % 2 == 0)
+            continue;
         if (std::string_view(name) == "BuyForAds") {
             if (m_videoWatched) continue;
             m_videoWatched = true;
         }
+        if (!m_results.empty() && std::find(std::begin(kGalleryButtons), std::end(kGalleryButtons), name) !=
+                                      std::end(kGalleryButtons))
+            m_results.back().Gallery.emplace_back(name);
         if (!m_results.empty() && m_reported && std::find(std::begin(kResultButtons), std::end(kResultButtons), name) !=
                                                      std::end(kResultButtons))
             if (m_results.back().Tapped.empty() || m_results.back().Tapped.back() != name)
@@ -366,6 +388,96 @@ bool Bot::TapButton() {
         return true;
     }
     return false;
+}
+
+bool Bot::TapUi(platform::GameObject& object) {
+    auto* rect = object.GetComponent<platform::ui::RectTransform>();
+    auto* canvas = object.GetComponentInParent<platform::ui::Canvas>();
+    if (!rect || !canvas) return false;
+    ReleaseSteering();
+    m_engine.GetInput().BeginTouch(kTapFinger, rect->GetWorldRect().Center() * canvas->PixelsPerUnit());
+    m_tapFinger = kTapFinger;
+    return true;
+}
+
+bool Bot::VisitGallery() {
+    platform::GameObject* object = FindActive(
+        m_engine, [](platform::GameObject& go) { return go.GetComponent<meta::gallery::SceneController>() != nullptr; });
+    auto* scene = object ? object->GetComponent<meta::gallery::SceneController>() : nullptr;
+    if (!scene) {
+        m_inGallery = false;
+        return false;
+    }
+    if (!m_inGallery) {
+        m_inGallery = true;
+        m_shopWanted = ++m_galleryVisits % 3 == 0;
+        m_shopTaps = 0;
+        m_galleryFrames = 0;
+    }
+    if (m_tapFinger) return false;  // a finger down is lifted by TapButton
+    if (scene->IsShopping()) return VisitShop(*scene);
+    if (scene->IsMoving()) return true;
+    meta::gallery::RoomController* room = scene->CurrentRoom();
+    platform::Camera* camera = scene->WorldCamera();
+    if (!room || !camera) return false;
+    auto tapWorld = [&](const meta::PictureItem& picture) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(picture.GetTransform().Position());
+        ReleaseSteering();
+        m_engine.GetInput().BeginTouch(kTapFinger, glm::vec2(screen));
+        m_tapFinger = kTapFinger;
+    };
+    for (const auto& ref : room->m_pictures) {
+        meta::PictureItem* picture = ref.Get();
+        if (!picture || !picture->NeedUnlock()) continue;
+        // Looked at for a moment first, as a player would.
+        if (++m_galleryFrames < kReactionFrames) return true;
+        m_galleryFrames = 0;
+        tapWorld(*picture);
+        if (!m_results.empty()) m_results.back().Gallery.emplace_back(platform::Str("revealed picture ", picture->PictureId()));
+        return true;
+    }
+    auto* user = m_game.Project().Container().TryResolve<core::User>();
+    if (m_shopWanted && user && user->CoinsCount() > 0) {
+        for (const auto& ref : room->m_pictures) {
+            meta::PictureItem* picture = ref.Get();
+            if (!picture || !picture->IsUnlock() || picture->IsUnlocking()) continue;
+            if (++m_galleryFrames < kReactionFrames) return true;
+            m_galleryFrames = 0;
+            m_shopWanted = false;
+            tapWorld(*picture);
+            if (!m_results.empty())
+                m_results.back().Gallery.emplace_back(platform::Str("shop of picture ", picture->PictureId()));
+            return true;
+        }
+    }
+    return false;
+}
+
+// In a frame's shop: the second entry of the list (the first is the slot's default) is
+// tapped twice, to try it on and to buy it, then the shop is closed.
+bool Bot::VisitShop(meta::gallery::SceneController&) {
+    if (m_videoShowing) return true;
+    platform::GameObject* close = FindActive(m_engine, [](platform::GameObject& go) {
+        auto* button = go.Name() == "CloseButton" ? go.GetComponent<platform::ui::Button>() : nullptr;
+        return button && button->IsInteractable();
+    });
+    if (!close) return true;  // the shop is on its way in, or the camera on its way back
+    if (++m_galleryFrames < kReactionFrames) return true;
+    m_galleryFrames = 0;
+    if (m_shopTaps < 2) {
+        int seen = 0;
+        platform::GameObject* entry = FindActive(m_engine, [&seen](platform::GameObject& go) {
+            if (go.Name().rfind("ShopItem_", 0) != 0 || !go.GetComponent<platform::ui::Button>()) return false;
+            return seen++ == 1;
+        });
+        if (entry && TapUi(*entry)) {
+            if (++m_shopTaps == 2 && !m_results.empty()) m_results.back().Gallery.emplace_back(platform::Str("tapped ", entry->Name(), " twice"));
+            return true;
+        }
+    }
+    m_shopTaps = 2;
+    if (TapUi(*close) && !m_results.empty()) m_results.back().Gallery.emplace_back("CloseButton");
+    return true;
 }
 
 void Bot::ReleaseSteering() {

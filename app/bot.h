@@ -25,6 +25,9 @@ class GameObject;
 namespace core {
 class IAds;
 }  // namespace core
+namespace meta::gallery {
+class SceneController;
+}  // namespace meta::gallery
 
 namespace app {
 
@@ -46,6 +49,7 @@ struct BotLevelResult {
     double Credited = 0.0;  // coins added to the player's balance after the level ended
     double Spent = 0.0;     // coins spent after it ended (upgrades, the shop)
     std::vector<std::string> Tapped;  // the result screens' buttons tapped after the level, in order
+    std::vector<std::string> Gallery;  // what was done in the gallery after the level, in order
 };
 
 class Bot {
@@ -78,8 +82,9 @@ public:
     // One frame of the bot: look, then queue input for the next step.
     void Think();
 
-    // All levels played and the last one has left the screen: the level flow has taken
-    // its end (and saved the progress), so the run may stop.
+    // All levels played and the next level is on screen: the level flow has taken the last
+    // one's end (and saved the progress) and the gallery after it has been passed, so the
+    // run may stop.
     bool IsDone() const;
 
 private:
@@ -88,6 +93,9 @@ private:
     void WatchVideos();
     void WatchCoins();
     bool TapButton();
+    // In the open gallery: taps the covered picture when one waits; true while it acts or
+    // waits for the gallery's camera.
+    bool VisitGallery();
     // Taps the centre of a UI object with the tap finger.
     bool TapObject(platform::GameObject& object);
     // The tap finger lifted and the pause after it: true while either takes the frame.
@@ -125,6 +133,14 @@ private:
     int m_tapCooldown = 0;
     std::string m_seenButton;  // the button about to be pressed, and for how many frames it has shown
     int m_seenFrames = 0;
+    int m_galleryFrames = 0;  // frames the gallery's next target has been on screen
+    // The gallery visits: every third one with coins opens a frame's shop and buys there.
+    bool TapUi(platform::GameObject& object);
+    bool VisitShop(meta::gallery::SceneController& scene);
+    bool m_inGallery = false;
+    int m_galleryVisits = 0;
+    bool m_shopWanted = false;
+    int m_shopTaps = 0;  // taps on the shop's entry; the close button after two
     // The finger held on the picture while it is coloured.
     bool m_colouring = false;
     int m_colouringFrames = 0;

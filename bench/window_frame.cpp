@@ -134,7 +134,9 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["draw_calls"] = double(runner.Scene().DrawCalls());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Wall time: a frame's cost is mostly the GPU's and the driver's, which the main
+// thread's CPU time leaves out (fps would read several times too high).
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 // The window program's loop at the fixed frame time, so the timed frames are the same
 // stretch of the level on every machine: start-up and the first seconds of the level
@@ -181,6 +183,6 @@ void BM_WindowLevelFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(400)->UseRealTime();
 
 }  // namespace

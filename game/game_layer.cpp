@@ -13,6 +13,7 @@
 #include "game/level/squad_services.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/ui/level_panel_templates.h"
+#include "game/ui/tutorial/tutorial_widget.h"
 #include "platform/di/installer.h"
 #include "platform/engine/engine.h"
 #include "platform/render/masked_picture_shaders.h"
@@ -60,6 +61,7 @@ void RegisterGameLayer(const core::LayerRegistry& layer) {
     pencil::PencilLayers::Ensure(engine.GetLayers());
     RegisterGameTemplates(engine.GetTemplates());
     RegisterLevelPanelTemplates(engine.GetTemplates());
+    tutorial::RegisterTemplate(engine.GetTemplates());
     coloring::ColoringFx::EnsureDefaultTemplate(engine.GetTemplates());
     RegisterPictureShader();
     layer.Project.Installers().push_back(std::make_shared<GameConfigsInstaller>());

@@ -6,7 +6,10 @@
 #include "gamecore/result/money_profit_widget_template.h"
 #include "gamecore/result/result_panel.h"
 #include "gamecore/result/result_panel_templates.h"
+#include "meta/gallery/gallery_layer.h"
+#include "meta/gifts/gifts_registration.h"
 #include "meta/gallery/visitors/visitors_registration.h"
+#include "meta/offers/offers_layer.h"
 #include "meta/result/pencils_money_profit_widget.h"
 #include "meta/shop/shop_layer.h"
 #include "platform/engine/engine.h"
@@ -63,10 +66,13 @@ void BuildResultPanel(platform::GameObject& root) {
 
 void RegisterMetaLayer(const core::LayerRegistry& layer) {
     core::AddPanelTable(MetaPanels());
+    RegisterGifts(layer);
+    RegisterOffers(layer.Engine.GetTemplates());
     // Replaces the framework's result panel registered by the game core.
     layer.Engine.GetTemplates().Register(gamecore::ResultPanelTemplates::Result, BuildResultPanel);
     RegisterShopLayer(layer);
     gallery::RegisterVisitors(layer);
+    gallery::RegisterGallery(layer);
 }
 
 }  // namespace meta

@@ -280,11 +280,11 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    // A snapshot: a tick may show or hide panels.
-    std::vector<platform::Ref<UIPanel>> panels;
-    panels.reserve(m_panels.size());
-    for (const auto& entry : m_panels) panels.push_back(entry.second);
-    for (const auto& ref : panels)
+    // A snapshot: a tick may show or hide panels. The buffer is kept, so a steady frame
+    // allocates nothing.
+    m_tickSnapshot.clear();
+    for (const auto& entry : m_panels) m_tickSnapshot.push_back(entry.second);
+    for (const auto& ref : m_tickSnapshot)
         if (UIPanel* panel = ref.Get()) panel->Tick();
 }
 

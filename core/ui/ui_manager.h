@@ -177,6 +177,7 @@ private:
 
     std::map<int, platform::Ref<PanelLayer>> m_layers;
     std::vector<std::pair<std::string, platform::Ref<UIPanel>>> m_panels;
+    std::vector<platform::Ref<UIPanel>> m_tickSnapshot;  // Update's copy of the shown panels
     std::vector<std::shared_ptr<PanelCommand>> m_commandsInProgress;
     std::unordered_map<std::string, std::string> m_panelGuids;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "game/coloring/coloring_part.h"
 #include "game/coloring/mask_reading.h"
@@ -21,8 +22,16 @@ constexpr float kLinesDepth = 0.01f;     // the line art sits just behind the re
 constexpr float kRegionStep = 0.001f;    // each region a little nearer the camera than the last
 constexpr float kAnchorDepth = -0.01f;   // anchors in front of the picture
 
+// Texels are read straight from the pixel list: every caller stays inside the image,
+// where the wrap modes change nothing (a picture's maps are read millions of times).
+platform::Color32 Texel(const platform::Texture2D& texture, int x, int y) {
+    const std::vector<platform::Color32>& pixels = texture.GetPixels32();
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x);
+    return at < pixels.size() ? pixels[at] : texture.GetPixel32(x, y);
+}
+
 bool InRegion(const platform::Texture2D& map, int x, int y, int value) {
-    return static_cast<int>(map.GetPixel32(x, y).r) == value;
+    return static_cast<int>(Texel(map, x, y).r) == value;
 }
 
 // The map's texel under texel (x, y) of an image of another size.
@@ -70,8 +79,7 @@ std::shared_ptr<PictureAssets> PictureAssets::FromStore(const platform::assets::
 }
 
 platform::TexturePtr PictureAssets::Cached(const std::string& key, const std::function<platform::TexturePtr()>& make) {
-    if (auto found = m_cache.find(key); found != m_cache.end())
-        if (platform::TexturePtr texture = found->second.lock()) return texture;
+    if (auto found = m_cache.find(key); found != m_cache.end()) return found->second;
     platform::TexturePtr texture = make();
     if (texture) m_cache[key] = texture;
     return texture;
@@ -91,16 +99,37 @@ platform::TexturePtr PictureAssets::RegionImage(const ColoringPartData& part) {
         if (!main || !map) return main;
         auto image = std::make_shared<platform::Texture2D>(main->Width(), main->Height(), platform::Color32{0, 0, 0, 0});
         image->SetName(key);
+        std::vector<platform::Color32> pixels(static_cast<size_t>(main->Width()) * static_cast<size_t>(main->Height()),
+                                              platform::Color32{0, 0, 0, 0});
         for (int y = 0; y < main->Height(); ++y) {
             for (int x = 0; x < main->Width(); ++x) {
                 const glm::ivec2 at = MapTexel(*map, x, y, main->Width(), main->Height());
-                if (InRegion(*map, at.x, at.y, part.RegionValue)) image->SetPixel32(x, y, main->GetPixel32(x, y));
+                if (InRegion(*map, at.x, at.y, part.RegionValue))
+                    pixels[static_cast<size_t>(y) * static_cast<size_t>(main->Width()) + static_cast<size_t>(x)] = Texel(*main, x, y);
             }
         }
+        image->SetPixels32(pixels);
         image->SetWrapMode(platform::TextureWrapMode::Clamp);
         image->Apply();
         return image;
     });
+}
+
+const PictureAssets::RegionShape& PictureAssets::Region(const ColoringPartData& part, glm::vec2 size) {
+    const std::string key = platform::Str(part.Region, "|", part.RegionValue, "|", size.x, "|", size.y);
+    if (auto found = m_regions.find(key); found != m_regions.end()) return found->second;
+    RegionShape shape;
+    const platform::TexturePtr map = Texture(part.Region);
+    if (map) {
+        shape.Centre = RegionCentre(*map, part.RegionValue);
+        if (auto mesh = RegionCollisionMesh(*map, part.RegionValue, size)) {
+            // Around the region's object, which stands at the middle of its texels.
+            const glm::vec3 offset{(shape.Centre.x - 0.5f) * size.x, (shape.Centre.y - 0.5f) * size.y, 0.0f};
+            for (glm::vec3& vertex : mesh->Vertices) vertex -= offset;
+            shape.Mesh = std::move(mesh);
+        }
+    }
+    return m_regions.emplace(key, std::move(shape)).first->second;
 }
 
 glm::vec2 PictureWorldSize(const PictureData& picture, const PictureTemplateDesc& desc) {
@@ -172,20 +201,22 @@ void BuildPicture(platform::GameObject& root, const PictureData& picture, Pictur
     std::vector<ColoringPart*> parts;
     for (size_t i = 0; i < picture.Parts.size(); ++i) {
         const ColoringPartData& data = picture.Parts[i];
-        const platform::TexturePtr map = assets.Texture(data.Region);
+        const PictureAssets::RegionShape& shape = assets.Region(data, size);
         // The region's object stands at the middle of its texels (the throws measure
         // distances to it); its quad and collider still cover the picture.
-        const glm::vec2 centre = map ? RegionCentre(*map, data.RegionValue) : glm::vec2(0.5f);
+        const glm::vec2 centre = shape.Centre;
         const glm::vec3 offset{(centre.x - 0.5f) * size.x, (centre.y - 0.5f) * size.y, 0.0f};
         auto& region = engine.CreateGameObject(platform::Str("region_", i), &root.GetTransform());
         region.GetTransform().SetLocalPosition(offset + glm::vec3(0.0f, 0.0f, -kRegionStep * static_cast<float>(i + 1)));
         region.AddComponent<platform::MeshFilter>(ShiftedQuad(size, offset));
         region.AddComponent<platform::MeshRenderer>(MakeMaterial(desc.RegionShader, platform::Str(picture.Name, " region ", i)));
 
-        std::shared_ptr<platform::physics::CollisionMesh> mesh;
-        if (map) mesh = RegionCollisionMesh(*map, data.RegionValue, size);
-        if (!mesh) mesh = platform::physics::CollisionMesh::Quad(size);
-        for (glm::vec3& vertex : mesh->Vertices) vertex -= offset;
+        std::shared_ptr<const platform::physics::CollisionMesh> mesh = shape.Mesh;
+        if (!mesh) {
+            auto quad = platform::physics::CollisionMesh::Quad(size);
+            for (glm::vec3& vertex : quad->Vertices) vertex -= offset;
+            mesh = std::move(quad);
+        }
         region.AddComponent<platform::physics::MeshCollider>().SetMesh(std::move(mesh));
 
         std::vector<platform::Transform*> anchors;

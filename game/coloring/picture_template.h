@@ -31,7 +31,9 @@ struct CollisionMesh;
 
 namespace game::coloring {
 
-// The textures of the pictures by catalogue key, shared while something uses them.
+// The textures of the pictures by catalogue key, their region images and region shapes,
+// each made once and kept for as long as this lives (the game binds one for the run, so
+// a picture played again is not rebuilt from its images).
 class PictureAssets {
 public:
     using Loader = std::function<platform::TexturePtr(const std::string& key)>;
@@ -47,11 +49,21 @@ public:
     // value, transparent elsewhere (the whole Main image when it names no map).
     platform::TexturePtr RegionImage(const ColoringPartData& part);
 
+    // Where a region stands and what catches its taps on a picture quad of `size`:
+    // the middle of its texels and its collision mesh around that point (null mesh:
+    // the region names no map or no texel holds its value).
+    struct RegionShape {
+        glm::vec2 Centre{0.5f};
+        std::shared_ptr<const platform::physics::CollisionMesh> Mesh;
+    };
+    const RegionShape& Region(const ColoringPartData& part, glm::vec2 size);
+
 private:
     platform::TexturePtr Cached(const std::string& key, const std::function<platform::TexturePtr()>& make);
 
     Loader m_loader;
-    std::unordered_map<std::string, std::weak_ptr<platform::Texture2D>> m_cache;
+    std::unordered_map<std::string, platform::TexturePtr> m_cache;
+    std::unordered_map<std::string, RegionShape> m_regions;
 };
 
 struct PictureTemplateDesc {

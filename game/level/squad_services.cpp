@@ -6,6 +6,7 @@
 
 #include "core/modules/user/user.h"
 #include "game/camera/camera_manager.h"
+#include "game/coloring/picture_template.h"
 #include "game/configs/colors_config.h"
 #include "game/configs/common_game_config.h"
 #include "game/configs/epic_pencils_config.h"
@@ -74,6 +75,13 @@ void BindSquadServices(platform::di::Container& container) {
             if (auto* store = c.TryResolve<platform::assets::AssetStore>()) return pencil::PencilAssets::FromStore(*store);
             // Without a store the keys stay unresolved and the models keep their own looks.
             return std::make_shared<pencil::PencilAssets>(nullptr, nullptr);
+        })
+        .AsSingle();
+    // One for the run: pictures played again reuse their images and region shapes.
+    container.Bind<coloring::PictureAssets>()
+        .FromMethod([](platform::di::Container& c) {
+            if (auto* store = c.TryResolve<platform::assets::AssetStore>()) return coloring::PictureAssets::FromStore(*store);
+            return std::make_shared<coloring::PictureAssets>(nullptr);
         })
         .AsSingle();
     container.Bind<pencil::PencilHaptics>().To<VibratePencilHaptics>().AsSingle();

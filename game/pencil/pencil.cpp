@@ -96,7 +96,37 @@ void Pencil::OnTriggerEnter(platform::physics::Collider& other) { ForwardContact
 void Pencil::OnTriggerStay(platform::physics::Collider& other) { ForwardContact(other); }
 
 void Pencil::ForwardContact(platform::physics::Collider& other) {
+    if (!InSquad()) return;  // what it would do with the contact; spares the closest point
     OnTriggerContact({&other.GetGameObject(), other.ClosestPoint(GetTransform().Position()), other.IsTrigger});
+}
+
+bool Pencil::InSquad() const {
+    return m_currentState == State::FlyToPlayer || m_currentState == State::PlayerInactive ||
+           m_currentState == State::PlayerActive;
+}
+
+const Pencil::LayerNumbers& Pencil::Layers() {
+    if (!m_layers.Known) {
+        const platform::LayerTable& layers = GetEngine().GetLayers();
+        m_layers.Pencil = layers.NameToLayer(PencilLayers::PencilLayer);
+        m_layers.Obstacle = layers.NameToLayer(PencilLayers::ObstacleLayer);
+        m_layers.Squad = layers.NameToLayer(PencilLayers::SquadLayer);
+        m_layers.Known = true;
+    }
+    return m_layers;
+}
+
+void Pencil::SetState(State state) {
+    m_currentState = state;
+    const LayerNumbers& layers = Layers();
+    if (layers.Squad < 0 || layers.Pencil < 0) return;
+    platform::GameObject& self = GetGameObject();
+    if (InSquad() && self.Layer() == layers.Pencil) {
+        self.SetLayer(layers.Squad);
+        platform::physics::PhysicsWorld::Of(GetEngine()).IgnoreLayerCollision(layers.Squad, layers.Squad);
+    } else if (!InSquad() && self.Layer() == layers.Squad) {
+        self.SetLayer(layers.Pencil);
+    }
 }
 
 void Pencil::Construct(platform::di::Container& container) {
@@ -114,7 +144,7 @@ void Pencil::Awake() {
         platform::Transform* parent = model ? model->GetTransform().Parent() : nullptr;
         m_pencilModelRoot = parent ? parent->GetGameObject().GetHandle() : GetGameObject().GetHandle();
     }
-    m_currentState = State::LevelItem;
+    SetState(State::LevelItem);
     SetBodyKinematic(true);
     SetTriggerEnabled(false);
     if (PencilModel* model = m_defaultPencilModel.Get()) model->Initialize();
@@ -203,14 +233,14 @@ void Pencil::StartFly(IPencilSquad& squad) {
     m_squadObject = dynamic_cast<platform::Object*>(&squad);
     m_squad = &squad;
     if (!m_squadObject) platform::Log::Error("Pencil: the squad it flies into is not a scene object; it is ignored");
-    m_currentState = State::FlyToPlayer;
+    SetState(State::FlyToPlayer);
     SetTrailsEmitting(false);
     SetTriggerEnabled(true);
     SetBodyKinematic(true);
 }
 
 void Pencil::CompleteFly(bool isActiveLayer) {
-    m_currentState = isActiveLayer ? State::PlayerActive : State::PlayerInactive;
+    SetState(isActiveLayer ? State::PlayerActive : State::PlayerInactive);
     IPencilSquad* squad = GetSquad();
     if (!isActiveLayer || (squad && squad->IsFinished())) {
         SetTrailsEmitting(false);
@@ -224,7 +254,7 @@ void Pencil::CompleteFly(bool isActiveLayer) {
 }
 
 void Pencil::AppearedInCase() {
-    m_currentState = State::PencilCase;
+    SetState(State::PencilCase);
     SetTrailsEmitting(false);
 }
 
@@ -235,7 +265,7 @@ void Pencil::StopDrawing() {
 }
 
 void Pencil::Broke(float force) {
-    m_currentState = State::Broken;
+    SetState(State::Broken);
     SetBodyKinematic(false);
     if (!m_isCollidedWithBorder) m_brokenVector *= force;
     ApplyImpulse(m_brokenVector);
@@ -246,7 +276,7 @@ void Pencil::Broke(float force) {
 }
 
 void Pencil::Finished() {
-    m_currentState = State::Finished;
+    SetState(State::Finished);
     StopDrawing();
     SetTriggerEnabled(false);
     SetTrailsEmitting(false);
@@ -289,16 +319,14 @@ void Pencil::PlaySound(const char* name) {
 }
 
 void Pencil::OnTriggerContact(const PencilContact& contact) {
-    if (m_currentState != State::FlyToPlayer && m_currentState != State::PlayerInactive &&
-        m_currentState != State::PlayerActive)
-        return;
-    if (!contact.Other) return;
+    if (!InSquad() || !contact.Other) return;
     platform::GameObject& other = *contact.Other;
-    const platform::LayerTable& layers = GetEngine().GetLayers();
+    const LayerNumbers& layers = Layers();
     const int layer = other.Layer();
+    if (layer != layers.Pencil && layer != layers.Obstacle) return;
     IPencilSquad* squad = GetSquad();
 
-    if (layer == layers.NameToLayer(PencilLayers::PencilLayer)) {
+    if (layer == layers.Pencil) {
         Pencil* picked = other.GetComponentInParent<Pencil>(true);
         if (!picked || picked == this || picked->CurrentState() != State::LevelItem || !squad) return;
         if (m_haptics) m_haptics->VibrateMedium(true);
@@ -306,7 +334,6 @@ void Pencil::OnTriggerContact(const PencilContact& contact) {
         squad->Add(*picked, false);
         return;
     }
-    if (layer != layers.NameToLayer(PencilLayers::ObstacleLayer)) return;
 
     const glm::vec3 position = GetTransform().Position();
     if (other.CompareTag(PencilLayers::BordersTag)) {

@@ -131,6 +131,17 @@ private:
     void SetDrawingFxPlaying(bool playing);
     void SetFxViewColor(glm::vec4 color);
     void ForwardContact(platform::physics::Collider& other);
+    bool InSquad() const;
+    // Moves to the state; a pencil in the squad stands on the squad's layer.
+    void SetState(State state);
+    struct LayerNumbers {
+        bool Known = false;
+        int Pencil = -1;
+        int Obstacle = -1;
+        int Squad = -1;
+    };
+    // The layer table's numbers, looked up once.
+    const LayerNumbers& Layers();
     void SetTrailsEmitting(bool emitting);
 
     PencilDesc m_desc;
@@ -161,6 +172,7 @@ private:
     glm::vec3 m_brokenVector{0.0f};
     glm::vec3 m_brokenTorque{0.0f};
     State m_currentState = State::LevelItem;
+    LayerNumbers m_layers;
     Effects m_effects;
 };
 

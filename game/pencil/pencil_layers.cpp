@@ -22,6 +22,7 @@ void PencilLayers::Ensure(platform::LayerTable& layers) {
     EnsureLayer(layers, PencilLayer);
     EnsureLayer(layers, ObstacleLayer);
     EnsureLayer(layers, PencilCaseLayer);
+    EnsureLayer(layers, SquadLayer);
 }
 
 }  // namespace game::pencil

@@ -1,6 +1,7 @@
 #include "platform/anim/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/anim/animation_event_receiver.h"
@@ -249,11 +250,25 @@ void Animator::AddBehaviour(std::string state, std::shared_ptr<StateMachineBehav
 bool Animator::RunBehaviours(int layer, Callback which) {
     const State* s = StateDesc(layer);
     if (!s || m_behaviours.empty()) return true;
-    std::vector<std::shared_ptr<StateMachineBehaviour>> targets;
-    for (const BehaviourEntry& e : m_behaviours)
-        if (e.Layer == layer && e.State == s->Name) targets.push_back(e.Behaviour);
+    // The state's behaviours, held while they run (one may change the list); a few fit
+    // on the stack, so a frame's update does not allocate.
+    constexpr size_t kOnStack = 8;
+    std::array<std::shared_ptr<StateMachineBehaviour>, kOnStack> few;
+    std::vector<std::shared_ptr<StateMachineBehaviour>> many;
+    size_t count = 0;
+    for (const BehaviourEntry& e : m_behaviours) {
+        if (e.Layer != layer || e.State != s->Name) continue;
+        if (count < kOnStack) {
+            few[count] = e.Behaviour;
+        } else {
+            if (many.empty()) many.assign(few.begin(), few.end());
+            many.push_back(e.Behaviour);
+        }
+        ++count;
+    }
     const uint64_t generation = m_generation;
-    for (const auto& b : targets) {
+    for (size_t k = 0; k < count; ++k) {
+        const std::shared_ptr<StateMachineBehaviour>& b = count > kOnStack ? many[k] : few[k];
         // Fresh info per call: an earlier behaviour may have changed parameters or speed.
         const StateInfo info = GetCurrentStateInfo(layer);
         switch (which) {

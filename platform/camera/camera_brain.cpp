@@ -15,8 +15,8 @@ bool CameraBrain::IsCandidate(const VirtualCamera& camera) const {
 }
 
 VirtualCamera* CameraBrain::FindCamera(std::string_view name) const {
-    for (VirtualCamera* c : CameraRegistry::Of(GetEngine()).Cameras())
-        if (c->GetGameObject().Name() == name && IsCandidate(*c)) return c;
+    for (const Ref<VirtualCamera>& ref : CameraRegistry::Of(GetEngine()).Entries())
+        if (VirtualCamera* c = ref.Get(); c && c->GetGameObject().Name() == name && IsCandidate(*c)) return c;
     return nullptr;
 }
 
@@ -47,8 +47,9 @@ void CameraBrain::ClearActivation() {
 VirtualCamera* CameraBrain::Choose() const {
     if (VirtualCamera* chosen = m_explicit.Get(); chosen && IsCandidate(*chosen)) return chosen;
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : CameraRegistry::Of(GetEngine()).Cameras()) {
-        if (!IsCandidate(*c)) continue;
+    for (const Ref<VirtualCamera>& ref : CameraRegistry::Of(GetEngine()).Entries()) {
+        VirtualCamera* c = ref.Get();
+        if (!c || !IsCandidate(*c)) continue;
         if (!best || c->Priority > best->Priority || (c->Priority == best->Priority && c->EnableOrder() > best->EnableOrder())) best = c;
     }
     return best;

@@ -24,6 +24,8 @@ public:
     void Remove(VirtualCamera& camera);
     // Live cameras, oldest enable first.
     std::vector<VirtualCamera*> Cameras() const;
+    // The same without a list: references that may read null (a camera gone since).
+    const std::vector<Ref<VirtualCamera>>& Entries() const { return m_cameras; }
 
 private:
     std::vector<Ref<VirtualCamera>> m_cameras;

@@ -8,10 +8,17 @@ namespace platform::camera {
 
 std::vector<VirtualCamera*> MixingCamera::ChildCameras() const {
     std::vector<VirtualCamera*> out;
-    for (Transform* child : GetTransform().Children())
-        for (VirtualCamera* c : child->GetGameObject().GetComponents<VirtualCamera>())
-            if (c->IsActiveAndEnabled()) out.push_back(c);
+    CollectChildCameras(out);
     return out;
+}
+
+void MixingCamera::CollectChildCameras(std::vector<VirtualCamera*>& out) const {
+    out.clear();
+    for (Transform* child : GetTransform().Children()) {
+        const GameObject& go = child->GetGameObject();
+        for (size_t i = 0; i < go.ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<VirtualCamera*>(go.GetComponentAt(i)); c && c->IsActiveAndEnabled()) out.push_back(c);
+    }
 }
 
 VirtualCamera* MixingCamera::GetChildCamera(std::string_view name) const {
@@ -43,7 +50,8 @@ float MixingCamera::GetWeight(const VirtualCamera& child) const {
 }
 
 CameraState MixingCamera::UpdateState() {
-    const std::vector<VirtualCamera*> children = ChildCameras();
+    CollectChildCameras(m_children);
+    const std::vector<VirtualCamera*>& children = m_children;
     if (children.empty()) return VirtualCamera::UpdateState();
     float total = 0.0f;
     glm::vec3 position(0.0f);

@@ -19,6 +19,8 @@ public:
 
     // Enabled child cameras in sibling order.
     std::vector<VirtualCamera*> ChildCameras() const;
+    // The same into `out` (cleared first), which keeps its room between calls.
+    void CollectChildCameras(std::vector<VirtualCamera*>& out) const;
     // The first child camera whose object has that name, or null.
     VirtualCamera* GetChildCamera(std::string_view name) const;
     // Negative weights count as 0; a camera that is not a child is refused (false).
@@ -36,6 +38,7 @@ private:
         float Weight = 0.0f;
     };
     std::vector<Entry> m_weights;
+    std::vector<VirtualCamera*> m_children;  // UpdateState's list, kept for its room
 };
 
 }  // namespace platform::camera

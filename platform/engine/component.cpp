@@ -15,6 +15,9 @@ Transform& Component::GetTransform() const { return m_gameObject->GetTransform()
 const Time& Component::GetTime() const { return m_engine->GetTime(); }
 Input& Component::GetInput() const { return m_engine->GetInput(); }
 
+void Component::Update() { m_noUpdate = true; }
+void Component::LateUpdate() { m_noLateUpdate = true; }
+
 void Component::SetEnabled(bool enabled) { m_engine->SetComponentEnabled(*this, enabled); }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return m_engine->StartRoutine(*this, std::move(routine)); }

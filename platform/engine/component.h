@@ -61,8 +61,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine stops calling these on a component whose class does not override them
+    // (the base versions mark it), so a frame only visits the components that have one.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -91,6 +93,8 @@ private:
     bool m_started = false;
     bool m_activeAndEnabled = false;
     bool m_startQueued = false;
+    bool m_noUpdate = false;
+    bool m_noLateUpdate = false;
 };
 
 }  // namespace platform

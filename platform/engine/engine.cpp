@@ -113,7 +113,7 @@ void Engine::Step(float deltaSeconds) {
     const size_t count = m_components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];
-        if (c && c->m_started && c->m_activeAndEnabled) RunGuarded(*c, "Update", [c] { c->Update(); });
+        if (c && !c->m_noUpdate && c->m_started && c->m_activeAndEnabled) RunGuarded(*c, "Update", [c] { c->Update(); });
     }
 
     ResumeRoutines(false);
@@ -122,7 +122,8 @@ void Engine::Step(float deltaSeconds) {
     const size_t lateCount = m_components.size();
     for (size_t i = 0; i < lateCount; ++i) {
         Component* c = m_components[i];
-        if (c && c->m_started && c->m_activeAndEnabled) RunGuarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c && !c->m_noLateUpdate && c->m_started && c->m_activeAndEnabled)
+            RunGuarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     OnRender.Raise();

@@ -119,10 +119,14 @@ void Input::BeginFrame() {
     for (auto& b : m_buttons) b.Down = b.Up = false;
     for (auto& k : m_keys) k.Down = k.Up = false;
 
-    std::vector<int> fingers, buttons, keys;
+    if (m_queue.empty()) return;
+    // The frame's lists, kept for their room: one engine's input is read at a time.
+    thread_local std::vector<int> fingers, buttons, keys;
     // Once an event waits for the next frame, later events for the same target wait too.
-    std::vector<int> blockedFingers, blockedButtons, blockedKeys;
-    std::deque<Event> deferred;
+    thread_local std::vector<int> blockedFingers, blockedButtons, blockedKeys;
+    thread_local std::deque<Event> deferred;
+    for (std::vector<int>* list : {&fingers, &buttons, &keys, &blockedFingers, &blockedButtons, &blockedKeys}) list->clear();
+    deferred.clear();
     for (const Event& e : m_queue) {
         std::vector<int>* blocked = nullptr;
         switch (e.Kind) {
@@ -142,7 +146,8 @@ void Input::BeginFrame() {
             if (blocked) blocked->push_back(e.Id);
         }
     }
-    m_queue = std::move(deferred);
+    m_queue.swap(deferred);
+    deferred.clear();
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@ void Transform::MarkDirty() {
     // its parents first), so the walk can stop early.
     if (m_dirty) return;
     m_dirty = true;
+    ++m_version;
     for (Transform* c : m_children) c->MarkDirty();
 }
 
@@ -44,11 +45,22 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, m_localScale);
 }
 
-const glm::mat4& Transform::LocalToWorld() const {
-    if (m_dirty) {
-        m_localToWorld = m_parent ? m_parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
-        m_dirty = false;
+void Transform::Recompute() const {
+    if (m_parent) {
+        m_localToWorld = m_parent->LocalToWorld() * LocalMatrix();
+        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+    } else {
+        m_localToWorld = LocalMatrix();
+        m_worldRotation = m_localRotation;
     }
+    // Undo the world rotation; what is left on the diagonal is the scale.
+    const glm::mat3 scaled = glm::transpose(glm::mat3_cast(m_worldRotation)) * glm::mat3(m_localToWorld);
+    m_lossyScale = {scaled[0][0], scaled[1][1], scaled[2][2]};
+    m_dirty = false;
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+    if (m_dirty) Recompute();
     return m_localToWorld;
 }
 
@@ -58,7 +70,10 @@ void Transform::SetPosition(glm::vec3 world) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
-glm::quat Transform::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+glm::quat Transform::Rotation() const {
+    if (m_dirty) Recompute();
+    return m_worldRotation;
+}
 
 void Transform::SetRotation(glm::quat world) {
     SetLocalRotation(m_parent ? glm::inverse(m_parent->Rotation()) * world : world);
@@ -70,9 +85,8 @@ void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat rotation) {
 }
 
 glm::vec3 Transform::LossyScale() const {
-    // Undo the world rotation; what is left on the diagonal is the scale.
-    const glm::mat3 scaled = glm::transpose(glm::mat3_cast(Rotation())) * glm::mat3(LocalToWorld());
-    return {scaled[0][0], scaled[1][1], scaled[2][2]};
+    if (m_dirty) Recompute();
+    return m_lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
@@ -137,6 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             m_localScale = worldScale;
         }
     }
+    ++s_hierarchyVersion;
     m_dirty = false;  // force the walk below to reach every descendant
     MarkDirty();
     m_gameObject.GetEngine().UpdateActiveInHierarchy(m_gameObject);

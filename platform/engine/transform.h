@@ -1,8 +1,10 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent, plus the
 // parent/child links. Every GameObject has exactly one Transform (it is not a
-// component). World values are derived from the chain of parents and cached.
+// component). World values are derived from the chain of parents and cached: the
+// matrix, rotation and scale are worked out together on the first read after a change.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +40,14 @@ public:
     void SetPositionAndRotation(glm::vec3 world, glm::quat rotation);
     // World scale read back from the matrix; exact without skew from rotated, non-uniform parents.
     glm::vec3 LossyScale() const;
+
+    // Changes whenever the world values of this transform may have changed (its own local
+    // values, an ancestor's, or its parent): a reader that kept the number can tell
+    // whether what it derived from the world values is still current.
+    uint32_t Version() const { return m_version; }
+    // Changes with every re-parenting anywhere in the process: what depends on the chain
+    // of ancestors (a collider's body) is looked up again.
+    static uint64_t HierarchyVersion() { return s_hierarchyVersion; }
 
     const glm::mat4& LocalToWorld() const;
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -76,6 +86,7 @@ public:
 private:
     friend class Engine;
     void MarkDirty();
+    void Recompute() const;
     std::vector<Transform*>* SiblingList() const;
 
     GameObject& m_gameObject;
@@ -85,7 +96,11 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_localToWorld{1.0f};
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_lossyScale{1.0f};
     mutable bool m_dirty = true;
+    uint32_t m_version = 0;
+    static inline uint64_t s_hierarchyVersion = 0;
 };
 
 }  // namespace platform

@@ -11,16 +11,32 @@ Collider::~Collider() {
     if (m_world) m_world->Unregister(*this);
 }
 
+namespace detail {
+uint64_t& BodyEpoch() {
+    static uint64_t epoch = 0;
+    return epoch;
+}
+}  // namespace detail
+
 Rigidbody* Collider::AttachedRigidbody() const {
-    // Asked for every collider on every step: walk without building lists.
-    for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+    const uint64_t epoch = detail::BodyEpoch();
+    const uint64_t hierarchy = Transform::HierarchyVersion();
+    if (m_bodyKnown && m_bodyEpoch == epoch && m_bodyHierarchy == hierarchy) return m_body;
+    m_body = nullptr;
+    for (const Transform* t = &GetTransform(); t && !m_body; t = t->Parent()) {
         const GameObject& go = t->GetGameObject();
         for (size_t i = 0; i < go.ComponentCount(); ++i) {
             auto* body = dynamic_cast<Rigidbody*>(go.GetComponentAt(i));
-            if (body && body->IsActiveAndEnabled()) return body;
+            if (body && body->IsActiveAndEnabled()) {
+                m_body = body;
+                break;
+            }
         }
     }
-    return nullptr;
+    m_bodyEpoch = epoch;
+    m_bodyHierarchy = hierarchy;
+    m_bodyKnown = true;
+    return m_body;
 }
 
 Bounds Collider::GetBounds() const { return ShapeBounds(GetWorldShape()); }

@@ -27,6 +27,15 @@ class PhysicsWorld;
 class Rigidbody;
 struct RaycastHit;
 
+// What a collider's world shape is made of besides its transform: the world refreshes a
+// collider's shape and box only when this or the transform's version changed.
+struct ColliderShapeKey {
+    glm::vec4 A{0.0f};
+    glm::vec4 B{0.0f};
+    const void* Mesh = nullptr;
+    bool operator==(const ColliderShapeKey&) const = default;
+};
+
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -48,6 +57,8 @@ public:
     virtual glm::vec3 LocalSize() const = 0;
     // Texture coordinate at a ray hit; colliders without uvs answer (0, 0).
     virtual glm::vec2 TextureCoordAt(const ShapeRayHit& /*hit*/) const { return glm::vec2(0.0f); }
+    // The shape's own settings (centre, sizes, mesh), as compared between steps.
+    virtual ColliderShapeKey ShapeKey() const = 0;
 
 protected:
     void OnEnable() override;
@@ -59,6 +70,17 @@ private:
     friend class PhysicsWorld;
     PhysicsWorld* m_world = nullptr;
     int m_proxy = -1;
+    // The attached body as last looked up, valid while no body was enabled or disabled
+    // and nothing was re-parented since.
+    mutable Rigidbody* m_body = nullptr;
+    mutable uint64_t m_bodyEpoch = 0;
+    mutable uint64_t m_bodyHierarchy = 0;
+    mutable bool m_bodyKnown = false;
 };
+
+namespace detail {
+// Moves on whenever a rigid body is enabled or disabled, in any world.
+uint64_t& BodyEpoch();
+}  // namespace detail
 
 }  // namespace platform::physics

@@ -45,6 +45,10 @@ Shape MeshCollider::GetWorldShape() const {
     return MeshShape{&m_worldVertices, &m_mesh->Indices};
 }
 
+ColliderShapeKey MeshCollider::ShapeKey() const {
+    return {glm::vec4(Convex ? 1.0f : 0.0f), glm::vec4(0.0f), m_mesh.get()};
+}
+
 glm::vec3 MeshCollider::LocalSize() const {
     const Bounds local = m_mesh ? m_mesh->LocalBounds() : Bounds();
     return glm::abs(local.Size() * GetTransform().LossyScale());

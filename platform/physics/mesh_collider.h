@@ -27,6 +27,7 @@ public:
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
     glm::vec2 TextureCoordAt(const ShapeRayHit& hit) const override;
+    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;

@@ -29,10 +29,12 @@ bool PhysicsRaycaster::Press(glm::vec2 screenPoint, int pointerId) {
 void PhysicsRaycaster::Update() {
     Input& input = GetInput();
     if (input.TouchCount() > 0) {
-        // Copied: a handler may script more input.
-        const std::vector<Touch> touches = input.Touches();
-        for (const Touch& touch : touches)
+        // By index, each touch copied: a handler may script more input (it is queued for
+        // the next frame, so the list only changes then).
+        for (size_t i = 0; i < input.Touches().size(); ++i) {
+            const Touch touch = input.Touches()[i];
             if (touch.Phase == TouchPhase::Began) Press(touch.Position, touch.FingerId);
+        }
     } else if (input.GetMouseButtonDown(0)) {
         Press(input.PointerPosition(), -1);
     }

@@ -29,6 +29,8 @@ uint64_t CellKey(int x, int y, int z) {
            (static_cast<uint64_t>(z + kOffset) & kMask);
 }
 
+int LayerSlot(int layer) { return layer >= 0 && layer < 32 ? layer : 0; }
+
 int CellOf(float v, float size) {
     const float c = std::floor(v / size);
     return static_cast<int>(std::clamp(c, -1048000.0f, 1048000.0f));
@@ -39,6 +41,7 @@ bool IsDynamic(const Rigidbody* body) { return body && !body->IsKinematic(); }
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : m_engine(engine) {
+    m_layerMasks.fill(kAllLayers);
     m_step = m_engine.OnPhysicsStep.Connect([this](float dt) { Simulate(dt); });
 }
 
@@ -118,6 +121,27 @@ void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ig
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const { return IsIgnored(KeyOf(a), KeyOf(b)); }
 
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        Log::Error(Str("PhysicsWorld: no layers ", layerA, " and ", layerB, " to ignore"));
+        return;
+    }
+    auto& a = m_layerMasks[static_cast<size_t>(layerA)];
+    auto& b = m_layerMasks[static_cast<size_t>(layerB)];
+    if (ignore) {
+        a &= ~(1u << layerB);
+        b &= ~(1u << layerA);
+    } else {
+        a |= 1u << layerB;
+        b |= 1u << layerA;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return !LayersCollide(layerA, layerB);
+}
+
 bool PhysicsWorld::IsIgnored(uint64_t a, uint64_t b) const {
     return !m_ignored.empty() && m_ignored.count(Ordered(a, b)) > 0;
 }
@@ -136,14 +160,17 @@ void PhysicsWorld::GridRemove(int index) {
     };
     if (p.Large) {
         drop(m_large);
+        m_largeDirty = true;
     } else {
         for (int x = p.CellMin.x; x <= p.CellMax.x; ++x)
             for (int y = p.CellMin.y; y <= p.CellMax.y; ++y)
                 for (int z = p.CellMin.z; z <= p.CellMax.z; ++z) {
                     auto it = m_cells.find(CellKey(x, y, z));
                     if (it == m_cells.end()) continue;
-                    drop(it->second);
-                    if (it->second.empty()) m_cells.erase(it);
+                    Cell& cell = it->second;
+                    drop(cell.Proxies);
+                    cell.Layers = 0;
+                    for (int j : cell.Proxies) cell.Layers |= 1u << m_proxies[static_cast<size_t>(j)].Layer;
                 }
     }
     p.InGrid = false;
@@ -156,24 +183,50 @@ void PhysicsWorld::GridInsert(int index) {
     p.Large = cells > kMaxCellsPerProxy;
     if (p.Large) {
         m_large.push_back(index);
+        m_largeDirty = true;
     } else {
         for (int x = p.CellMin.x; x <= p.CellMax.x; ++x)
             for (int y = p.CellMin.y; y <= p.CellMax.y; ++y)
-                for (int z = p.CellMin.z; z <= p.CellMax.z; ++z) m_cells[CellKey(x, y, z)].push_back(index);
+                for (int z = p.CellMin.z; z <= p.CellMax.z; ++z) {
+                    Cell& cell = m_cells[CellKey(x, y, z)];
+                    cell.Proxies.push_back(index);
+                    cell.Layers |= 1u << p.Layer;
+                }
     }
     p.InGrid = true;
 }
 
 void PhysicsWorld::RefreshProxy(int index) {
     Proxy& p = m_proxies[static_cast<size_t>(index)];
-    p.Body = p.Owner->AttachedRigidbody();
-    p.WorldShape = p.Owner->GetWorldShape();
-    p.Box = ShapeBounds(p.WorldShape);
+    const Collider& owner = *p.Owner;
+    // The body is looked up again only after bodies or parents changed somewhere.
+    Rigidbody* body = p.Fresh || m_bodiesChanged ? owner.AttachedRigidbody() : p.Body;
+    const int layer = LayerSlot(owner.GetGameObject().Layer());
+    const Transform& transform = owner.GetTransform();
+    const ColliderShapeKey key = owner.ShapeKey();
+    const bool moved = p.Fresh || transform.Version() != p.Version || !(key == p.ShapeKey);
+    if (!moved && body == p.Body && layer == p.Layer && (p.InGrid || body)) return;
+    if (moved) {
+        p.WorldShape = owner.GetWorldShape();
+        p.Box = ShapeBounds(p.WorldShape);
+        p.Version = transform.Version();
+        p.ShapeKey = key;
+        p.Fresh = false;
+        if (p.InGrid && p.Large) m_largeDirty = true;  // its place in the sorted list
+    }
+    const bool regrid = body != p.Body || layer != p.Layer;
+    p.Body = body;
+    p.Layer = layer;
+    if (body) {
+        // Colliders with a body are swept each step instead of kept in cells.
+        GridRemove(index);
+        return;
+    }
     const float size = m_gridCellSize;
     const glm::vec3 lo = p.Box.Min(), hi = p.Box.Max();
     const glm::ivec3 cellMin(CellOf(lo.x, size), CellOf(lo.y, size), CellOf(lo.z, size));
     const glm::ivec3 cellMax(CellOf(hi.x, size), CellOf(hi.y, size), CellOf(hi.z, size));
-    if (p.InGrid && cellMin == p.CellMin && cellMax == p.CellMax) return;
+    if (p.InGrid && !regrid && cellMin == p.CellMin && cellMax == p.CellMax) return;
     GridRemove(index);
     p.CellMin = cellMin;
     p.CellMax = cellMax;
@@ -183,9 +236,15 @@ void PhysicsWorld::RefreshProxy(int index) {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::Simulate(float dt) {
+    if (m_dispatching) {
+        // The step's lists are being read by the handlers: a step from inside one is refused.
+        Log::Error("PhysicsWorld: a step was asked for from inside a physics message; skipped");
+        return;
+    }
     const float cellSize = Settings.CellSize > 1e-3f ? Settings.CellSize : 1e-3f;
     if (cellSize != m_gridCellSize) {
         for (size_t i = 0; i < m_proxies.size(); ++i) GridRemove(static_cast<int>(i));
+        m_cells.clear();
         m_gridCellSize = cellSize;
     }
 
@@ -193,18 +252,24 @@ void PhysicsWorld::Simulate(float dt) {
     for (Rigidbody* body : m_bodies)
         if (!body->IsKinematic()) body->Integrate(dt, Settings.Gravity);
 
+    const uint64_t bodyEpoch = detail::BodyEpoch(), hierarchy = Transform::HierarchyVersion();
+    m_bodiesChanged = bodyEpoch != m_seenBodyEpoch || hierarchy != m_seenHierarchy;
+    m_seenBodyEpoch = bodyEpoch;
+    m_seenHierarchy = hierarchy;
     for (size_t i = 0; i < m_proxies.size(); ++i)
         if (m_proxies[i].Owner) RefreshProxy(static_cast<int>(i));
 
-    std::vector<Found> found;
+    std::vector<Found>& found = m_found;
+    found.clear();
     FindPairs(found);
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
         return x.P.KeyA != y.P.KeyA ? x.P.KeyA < y.P.KeyA : x.P.KeyB < y.P.KeyB;
     });
 
-    std::vector<Event> events;
-    std::vector<Pair> current;
-    current.reserve(found.size());
+    std::vector<Event>& events = m_events;
+    std::vector<Pair>& current = m_current;
+    events.clear();
+    current.clear();
     for (const Found& f : found) {
         // Velocities as the bodies met, before the push changes them.
         const glm::vec3 va = f.BodyA ? f.BodyA->Velocity : glm::vec3(0.0f);
@@ -215,8 +280,8 @@ void PhysicsWorld::Simulate(float dt) {
     }
 
     // Merge with the last step's pairs: new ones enter, kept ones stay, lost ones exit.
-    std::vector<Event> ordered;
-    ordered.reserve(events.size() + m_pairs.size());
+    std::vector<Event>& ordered = m_ordered;
+    ordered.clear();
     auto exitOf = [](const Pair& p) {
         return Event{p.Trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p.A, p.B, Contact{}, glm::vec3(0.0f), glm::vec3(0.0f)};
     };
@@ -244,36 +309,134 @@ void PhysicsWorld::Simulate(float dt) {
         }
         ++j;
     }
-    m_pairs = std::move(current);
+    m_pairs.swap(current);
+    m_dispatching = true;
     Dispatch(ordered);
+    m_dispatching = false;
 }
 
 void PhysicsWorld::FindPairs(std::vector<Found>& found) {
+    // The bodies' colliders by layer, sorted by the bottom of their boxes along z.
+    uint32_t bodyLayers = 0;
+    for (auto& list : m_bodiesByLayer) list.clear();
+    m_longestByLayer.fill(0.0f);
     for (size_t i = 0; i < m_proxies.size(); ++i) {
-        const Proxy& pi = m_proxies[i];
-        if (!pi.Owner || !pi.Body) continue;
-        const uint32_t stamp = ++m_stamp;
-        auto visit = [&](int j) {
-            Proxy& pj = m_proxies[static_cast<size_t>(j)];
-            if (static_cast<size_t>(j) == i || !pj.Owner || pj.Stamp == stamp) return;
-            pj.Stamp = stamp;
-            // A pair of two bodies is seen from both sides: take it from the lower key.
-            if (pj.Body && pj.Key < pi.Key) return;
-            if (!BoundsOverlap(pi.Box, pj.Box)) return;
-            ConsiderPair(static_cast<int>(i), j, found);
-        };
-        if (pi.Large) {
-            for (size_t j = 0; j < m_proxies.size(); ++j) visit(static_cast<int>(j));
-            continue;
+        const Proxy& p = m_proxies[i];
+        if (!p.Owner || !p.Body) continue;
+        m_bodiesByLayer[static_cast<size_t>(p.Layer)].push_back(static_cast<int>(i));
+        bodyLayers |= 1u << p.Layer;
+    }
+    auto bottom = [this](int i) {
+        // NaN boxes sort last and meet nothing.
+        const float z = m_proxies[static_cast<size_t>(i)].Box.Min().z;
+        return std::isnan(z) ? kInfinity : z;
+    };
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!(bodyLayers & (1u << layer))) continue;
+        auto& list = m_bodiesByLayer[static_cast<size_t>(layer)];
+        std::sort(list.begin(), list.end(), [&](int a, int b) {
+            const float za = bottom(a), zb = bottom(b);
+            return za != zb ? za < zb : a < b;
+        });
+        float longest = 0.0f;
+        for (int i : list) {
+            const float extent = 2.0f * m_proxies[static_cast<size_t>(i)].Box.Extents.z;
+            if (extent > longest) longest = extent;
         }
-        for (int x = pi.CellMin.x; x <= pi.CellMax.x; ++x)
-            for (int y = pi.CellMin.y; y <= pi.CellMax.y; ++y)
-                for (int z = pi.CellMin.z; z <= pi.CellMax.z; ++z) {
-                    auto it = m_cells.find(CellKey(x, y, z));
-                    if (it == m_cells.end()) continue;
-                    for (int j : it->second) visit(j);
+        m_longestByLayer[static_cast<size_t>(layer)] = longest;
+    }
+
+    if (m_largeDirty) {
+        std::sort(m_large.begin(), m_large.end(), [&](int a, int b) {
+            const float za = bottom(a), zb = bottom(b);
+            return za != zb ? za < zb : a < b;
+        });
+        m_largeLongest = 0.0f;
+        for (int i : m_large) m_largeLongest = std::max(m_largeLongest, 2.0f * m_proxies[static_cast<size_t>(i)].Box.Extents.z);
+        m_largeDirty = false;
+    }
+
+    // Bodies against bodies, for every pair of layers that collide.
+    for (int a = 0; a < 32; ++a) {
+        if (!(bodyLayers & (1u << a))) continue;
+        for (int b = a; b < 32; ++b)
+            if ((bodyLayers & (1u << b)) && LayersCollide(a, b)) SweepBodies(a, b, found);
+    }
+
+    // Bodies against the static colliders around them.
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!(bodyLayers & (1u << layer))) continue;
+        const uint32_t meets = m_layerMasks[static_cast<size_t>(layer)];
+        for (int i : m_bodiesByLayer[static_cast<size_t>(layer)]) {
+            const Proxy& pi = m_proxies[static_cast<size_t>(i)];
+            const uint32_t stamp = ++m_stamp;
+            auto visit = [&](int j) {
+                Proxy& pj = m_proxies[static_cast<size_t>(j)];
+                if (pj.Stamp == stamp || !((meets >> pj.Layer) & 1u)) return;
+                pj.Stamp = stamp;
+                if (!BoundsOverlap(pi.Box, pj.Box)) return;
+                ConsiderPair(i, j, found);
+            };
+            if (!m_large.empty()) {
+                // The large ones by the bottom of their boxes: only those that can reach.
+                const float low = pi.Box.Min().z - m_largeLongest, top = pi.Box.Max().z;
+                if (std::isnan(low) || std::isnan(top)) {
+                    for (int j : m_large) visit(j);
+                } else {
+                    auto from = std::lower_bound(m_large.begin(), m_large.end(), low,
+                                                 [&](int j, float z) { return bottom(j) < z; });
+                    for (auto it = from; it != m_large.end() && bottom(*it) <= top; ++it) visit(*it);
                 }
-        for (int j : m_large) visit(j);
+            }
+            if (m_cells.empty()) continue;
+            const float size = m_gridCellSize;
+            const glm::vec3 lo = pi.Box.Min(), hi = pi.Box.Max();
+            const glm::ivec3 cellMin(CellOf(lo.x, size), CellOf(lo.y, size), CellOf(lo.z, size));
+            const glm::ivec3 cellMax(CellOf(hi.x, size), CellOf(hi.y, size), CellOf(hi.z, size));
+            const glm::ivec3 span = cellMax - cellMin + glm::ivec3(1);
+            if (static_cast<int64_t>(span.x) * span.y * span.z > kMaxCellsPerProxy) {
+                // Too large for the cells: every static collider.
+                for (size_t j = 0; j < m_proxies.size(); ++j)
+                    if (m_proxies[j].InGrid && !m_proxies[j].Large) visit(static_cast<int>(j));
+                continue;
+            }
+            for (int x = cellMin.x; x <= cellMax.x; ++x)
+                for (int y = cellMin.y; y <= cellMax.y; ++y)
+                    for (int z = cellMin.z; z <= cellMax.z; ++z) {
+                        auto it = m_cells.find(CellKey(x, y, z));
+                        if (it == m_cells.end() || !(it->second.Layers & meets)) continue;
+                        for (int j : it->second.Proxies) visit(j);
+                    }
+        }
+    }
+}
+
+void PhysicsWorld::SweepBodies(int layerA, int layerB, std::vector<Found>& found) {
+    const auto& listA = m_bodiesByLayer[static_cast<size_t>(layerA)];
+    auto minZ = [this](int i) { return m_proxies[static_cast<size_t>(i)].Box.Min().z; };
+    auto maxZ = [this](int i) { return m_proxies[static_cast<size_t>(i)].Box.Max().z; };
+    auto meet = [&](int i, int j) {
+        if (BoundsOverlap(m_proxies[static_cast<size_t>(i)].Box, m_proxies[static_cast<size_t>(j)].Box)) ConsiderPair(i, j, found);
+    };
+    if (layerA == layerB) {
+        for (size_t k = 0; k < listA.size(); ++k) {
+            const int i = listA[k];
+            const float top = maxZ(i);
+            for (size_t m = k + 1; m < listA.size() && minZ(listA[m]) <= top; ++m) meet(i, listA[m]);
+        }
+        return;
+    }
+    // Each collider of the shorter list looks up the stretch of the longer one that can
+    // reach it: bottoms from its own bottom less the longest box there, up to its top.
+    const bool aShorter = listA.size() <= m_bodiesByLayer[static_cast<size_t>(layerB)].size();
+    const auto& few = aShorter ? listA : m_bodiesByLayer[static_cast<size_t>(layerB)];
+    const auto& many = aShorter ? m_bodiesByLayer[static_cast<size_t>(layerB)] : listA;
+    const float longest = m_longestByLayer[static_cast<size_t>(aShorter ? layerB : layerA)];
+    for (int i : few) {
+        const float low = minZ(i) - longest, top = maxZ(i);
+        if (std::isnan(low) || std::isnan(top)) continue;
+        auto from = std::lower_bound(many.begin(), many.end(), low, [&](int j, float z) { return minZ(j) < z; });
+        for (auto it = from; it != many.end() && minZ(*it) <= top; ++it) meet(i, *it);
     }
 }
 

@@ -3,16 +3,23 @@
 // every fixed step through Engine::OnPhysicsStep, destroyed with the engine. Several
 // engines never share physics state.
 //
-// One fixed step: dynamic bodies integrate; every collider's world shape and box are
-// refreshed; colliders with a body look for partners in a uniform grid (static colliders
-// keep their cells until they move; colliders too large for a few cells are checked
-// against everyone); overlapping pairs are pushed apart where a dynamic body takes part;
+// One fixed step: dynamic bodies integrate; colliders whose transform, shape settings,
+// layer or body changed have their world shape and box refreshed (the others keep
+// theirs); colliders with a body meet each other by a sweep along z, layer by layer, and
+// meet static colliders through a uniform grid of the static ones (colliders too large
+// for a few cells are checked against everyone); a pair whose layers do not collide is
+// never looked at; overlapping pairs are pushed apart where a dynamic body takes part;
 // then the step's messages go out in a fixed order (pairs sorted by their colliders),
 // after the world's own state is settled, so handlers may add, disable or destroy
-// colliders freely.
+// colliders freely. The step's lists are kept between steps, so a steady step does not
+// allocate.
+//
+// Layers: the objects' (0..31; another number counts as 0). Every pair of layers
+// collides until IgnoreLayerCollision says otherwise.
 //
 // Queries (ray casts, overlaps) read the colliders' transforms as they are at the call.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -26,6 +33,7 @@
 #include "platform/common/subscription.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/ref.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/geometry.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/signal/signal.h"
@@ -36,7 +44,6 @@ class Engine;
 
 namespace platform::physics {
 
-class Collider;
 class Rigidbody;
 
 constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -83,6 +90,11 @@ public:
     // ends with an exit on the next step. Forgotten when either collider is destroyed.
     void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+    // Colliders on these two layers (the same one twice: on that layer) neither touch nor
+    // send messages; touching pairs end with an exit on the next step. Out-of-range
+    // layers are refused (logged).
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
     size_t ColliderCount() const { return m_proxies.size() - m_free.size(); }
     size_t BodyCount() const;
@@ -104,9 +116,17 @@ private:
         Shape WorldShape;
         Bounds Box;
         glm::ivec3 CellMin{0}, CellMax{-1};
-        bool InGrid = false;
+        bool InGrid = false;  // static colliders only
         bool Large = false;
+        bool Fresh = true;  // never refreshed yet
+        int Layer = 0;
+        uint32_t Version = 0;  // of the transform, at the last refresh
+        ColliderShapeKey ShapeKey;
         uint32_t Stamp = 0;
+    };
+    struct Cell {
+        std::vector<int> Proxies;
+        uint32_t Layers = 0;  // a bit per layer found in it
     };
     struct Pair {
         uint64_t KeyA = 0, KeyB = 0;  // KeyA < KeyB
@@ -128,12 +148,15 @@ private:
     };
 
     void RefreshProxy(int index);
+    void SweepBodies(int layerA, int layerB, std::vector<Found>& found);
+    bool LayersCollide(int a, int b) const { return (m_layerMasks[static_cast<size_t>(a)] >> b) & 1u; }
     void GridRemove(int index);
     void GridInsert(int index);
     void FindPairs(std::vector<Found>& found);
     void ConsiderPair(int i, int j, std::vector<Found>& found);
     void Resolve(const Found& f);
     void Dispatch(const std::vector<Event>& events);
+    Rigidbody* BodyOf(const Collider& c) const;
     bool IsIgnored(uint64_t a, uint64_t b) const;
     bool PassesQuery(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
     template <class Fn>
@@ -144,8 +167,25 @@ private:
     std::vector<Proxy> m_proxies;
     std::vector<int> m_free;
     std::vector<Rigidbody*> m_bodies;
-    std::unordered_map<uint64_t, std::vector<int>> m_cells;
-    std::vector<int> m_large;
+    // Static colliders by cell; emptied cells are kept with their room for the next comer.
+    std::unordered_map<uint64_t, Cell> m_cells;
+    std::vector<int> m_large;  // static ones, sorted by the bottom of their boxes along z
+    bool m_largeDirty = false;
+    float m_largeLongest = 0.0f;
+    std::array<uint32_t, 32> m_layerMasks;  // bit b of [a]: layers a and b collide
+    // Colliders with a body, by layer, sorted by the bottom of their box along z each step.
+    std::array<std::vector<int>, 32> m_bodiesByLayer;
+    std::array<float, 32> m_longestByLayer{};  // the longest box along z of each list
+    // The step's lists, kept for their room.
+    std::vector<Found> m_found;
+    std::vector<Event> m_events;
+    std::vector<Event> m_ordered;
+    std::vector<Pair> m_current;
+    bool m_dispatching = false;
+    // Bodies enabled or disabled, or objects re-parented, since the last step.
+    bool m_bodiesChanged = true;
+    uint64_t m_seenBodyEpoch = 0;
+    uint64_t m_seenHierarchy = 0;
     float m_gridCellSize = 0.0f;
     uint32_t m_stamp = 0;
     std::vector<Pair> m_pairs;  // touching after the last step, sorted by keys

@@ -23,6 +23,8 @@ Shape BoxCollider::GetWorldShape() const {
     return box;
 }
 
+ColliderShapeKey BoxCollider::ShapeKey() const { return {glm::vec4(Center, 0.0f), glm::vec4(Size, 0.0f), nullptr}; }
+
 glm::vec3 BoxCollider::LocalSize() const { return glm::abs(Size * GetTransform().LossyScale()); }
 
 bool BoxCollider::CloneInto(GameObject& target) const {
@@ -37,6 +39,8 @@ Shape SphereCollider::GetWorldShape() const {
     const Transform& t = GetTransform();
     return SphereShape{t.TransformPoint(Center), std::abs(Radius) * MaxComponent(glm::abs(t.LossyScale()))};
 }
+
+ColliderShapeKey SphereCollider::ShapeKey() const { return {glm::vec4(Center, Radius), glm::vec4(0.0f), nullptr}; }
 
 glm::vec3 SphereCollider::LocalSize() const {
     return glm::vec3(2.0f * std::abs(Radius) * MaxComponent(glm::abs(GetTransform().LossyScale())));
@@ -64,6 +68,10 @@ Shape CapsuleCollider::GetWorldShape() const {
     const glm::vec3 centre = t.TransformPoint(Center);
     const glm::vec3 along = t.Rotation() * localAxis * (half - radius);
     return CapsuleShape{centre - along, centre + along, radius};
+}
+
+ColliderShapeKey CapsuleCollider::ShapeKey() const {
+    return {glm::vec4(Center, Radius), glm::vec4(Height, static_cast<float>(Direction), 0.0f, 0.0f), nullptr};
 }
 
 glm::vec3 CapsuleCollider::LocalSize() const {

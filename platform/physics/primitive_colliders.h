@@ -16,6 +16,7 @@ public:
 
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
+    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;
@@ -28,6 +29,7 @@ public:
 
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
+    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;
@@ -44,6 +46,7 @@ public:
 
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
+    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;

@@ -119,9 +119,13 @@ void Rigidbody::Integrate(float dt, glm::vec3 gravity) {
     t.SetPositionAndRotation(position, rotation);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Of(GetEngine()).Register(*this); }
+void Rigidbody::OnEnable() {
+    ++detail::BodyEpoch();
+    PhysicsWorld::Of(GetEngine()).Register(*this);
+}
 
 void Rigidbody::OnDisable() {
+    ++detail::BodyEpoch();
     if (m_world) m_world->Unregister(*this);
 }
 

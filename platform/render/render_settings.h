@@ -33,6 +33,8 @@ struct RenderSettings {
     glm::vec4 FogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float FogStart = 0.0f;
     float FogEnd = 300.0f;
+    // The quality level's shadow distance: how far from the camera shadows are drawn.
+    float ShadowDistance = 40.0f;
 
     // The engine's settings, made on first use.
     static RenderSettings& Of(Engine& engine);

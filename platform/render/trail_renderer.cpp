@@ -9,7 +9,9 @@ namespace platform {
 
 void TrailRenderer::Simulate(double now) {
     const double lifetime = std::max(Time, 0.0f);
-    while (!m_points.empty() && now - m_points.front().Time > lifetime) m_points.pop_front();
+    auto kept = m_points.begin();
+    while (kept != m_points.end() && now - kept->Time > lifetime) ++kept;
+    m_points.erase(m_points.begin(), kept);
     if (!Emitting) return;
     const glm::vec3 position = GetTransform().Position();
     if (m_points.empty() || glm::distance(m_points.back().Position, position) >= MinVertexDistance)

@@ -9,7 +9,6 @@
 // Alignment TransformZ lays the ribbon in the plane facing the object's forward axis:
 // the pencil turns its trail 90 degrees about x so the ribbon lies on the ground.
 
-#include <deque>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -47,7 +46,7 @@ public:
     MaterialPtr GetSharedMaterial() const { return m_material; }
     void SetSharedMaterial(MaterialPtr material) { m_material = std::move(material); }
 
-    const std::deque<TrailPoint>& Points() const { return m_points; }
+    const std::vector<TrailPoint>& Points() const { return m_points; }
     int PositionCount() const { return static_cast<int>(m_points.size()); }
     void Clear() { m_points.clear(); }
     // Oldest to newest, plus the head while emitting; ages measured at `now`.
@@ -64,7 +63,8 @@ protected:
     bool CloneInto(GameObject& target) const override;
 
 private:
-    std::deque<TrailPoint> m_points;
+    // Oldest first; a vector, so a trail that drops and adds points every frame keeps its room.
+    std::vector<TrailPoint> m_points;
     MaterialPtr m_material;
 };
 

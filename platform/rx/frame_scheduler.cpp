@@ -61,7 +61,21 @@ void FrameScheduler::Advance(double scaledDelta, double unscaledDelta) {
         uint64_t Sequence;
         TaskId Id;
     };
-    std::vector<Due> due;
+    // The frame's due list keeps its room; a task that advances another scheduler (a
+    // nested engine) gets a list of its own.
+    thread_local std::vector<Due> kept;
+    thread_local bool keptInUse = false;
+    std::vector<Due> own;
+    const bool useKept = !keptInUse;
+    std::vector<Due>& due = useKept ? kept : own;
+    due.clear();
+    struct Release {
+        bool Active;
+        ~Release() {
+            if (Active) keptInUse = false;
+        }
+    } release{useKept};
+    keptInUse = true;
     for (const Task& t : m_tasks) {
         const double lateness = t.Due - Now(t.On);
         if (lateness <= 0.0) due.push_back(Due{lateness, t.Sequence, t.Id});

@@ -5,6 +5,7 @@
 // handler added during a raise first runs on the next raise, and a removed one
 // does not run again.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,13 +49,27 @@ public:
 
     void Raise(Args... args) const {
         if (m_slots->empty()) return;
-        // Snapshot so handlers may change the list; the slots vector stays alive even
-        // when a handler destroys the signal's owner.
-        auto slots = m_slots;
-        std::vector<Slot> snapshot = *slots;
-        for (const Slot& slot : snapshot) {
-            if (!Contains(*slots, slot.Token)) continue;
-            (*slot.Fn)(args...);
+        // The slots stay in token order, so the raise walks them by token without a copy:
+        // tokens from `limit` on were added during this raise and wait for the next one,
+        // and a slot removed meanwhile is simply no longer there. The list (and each
+        // handler) is held, so a handler may destroy the signal's owner.
+        const std::shared_ptr<std::vector<Slot>> slots = m_slots;
+        const SignalToken limit = m_nextToken;
+        size_t i = 0;
+        while (i < slots->size()) {
+            const Slot& slot = (*slots)[i];
+            const SignalToken token = slot.Token;
+            if (token >= limit) break;
+            const std::shared_ptr<Handler> fn = slot.Fn;
+            (*fn)(args...);
+            if (i < slots->size() && (*slots)[i].Token == token) {
+                ++i;
+            } else {
+                // The list changed under the handler: go on after its token.
+                i = static_cast<size_t>(std::upper_bound(slots->begin(), slots->end(), token,
+                                                         [](SignalToken t, const Slot& s) { return t < s.Token; }) -
+                                        slots->begin());
+            }
         }
     }
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }

@@ -84,9 +84,14 @@ void TweenManager::Tick() {
     const double unscaled = m_scheduler->UnscaledNow() - m_lastUnscaled;
     m_lastScaled = m_scheduler->ScaledNow();
     m_lastUnscaled = m_scheduler->UnscaledNow();
-    // Snapshot: callbacks may make or kill tweens.
-    const std::vector<TweenPtr> running = m_tweens;
-    for (const TweenPtr& t : running) t->Tick(scaled, unscaled);
+    // Callbacks may make or kill tweens: the list only grows while it runs (the dead go
+    // below), so the ones it held at the start are the first `running`, and each is held
+    // while it ticks.
+    const size_t running = m_tweens.size();
+    for (size_t i = 0; i < running; ++i) {
+        const TweenPtr t = m_tweens[i];
+        t->Tick(scaled, unscaled);
+    }
     m_tweens.erase(std::remove_if(m_tweens.begin(), m_tweens.end(),
                                   [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
                    m_tweens.end());

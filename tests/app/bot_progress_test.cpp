@@ -21,6 +21,7 @@ struct Snapshot {
     int Coloured = 0;  // coloured slots of the picture being coloured
     int Slots = 0;
     int LastUnlockPictureId = -1;
+    bool IncomeAvailable = false;
 };
 
 using BotProgress = test::GameStartFixture;
@@ -45,6 +46,7 @@ Snapshot PlayOneLevel(const app::GameOptions& options) {
         }
     }
     s.LastUnlockPictureId = gameData.LastUnlockPictureId;
+    s.IncomeAvailable = gameData.IsIncomeAvailable;
     return s;
 }
 
@@ -72,8 +74,10 @@ TEST_F(BotProgress, ColouringProgressCarriesOverBetweenRuns) {
             EXPECT_GE(now.Coloured, before.Coloured);
         } else {
             EXPECT_GT(now.PictureId, before.PictureId);
-            // The completed picture waits for its reveal.
-            EXPECT_EQ(now.LastUnlockPictureId, now.PictureId - 1);
+            // The completed picture was revealed in the gallery before the next level came,
+            // which started the passive income.
+            EXPECT_EQ(now.LastUnlockPictureId, -1);
+            EXPECT_TRUE(now.IncomeAvailable);
             if (before.Coloured > 0) finishedAnEarlierPicture = true;
         }
     }

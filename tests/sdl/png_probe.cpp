@@ -303,6 +303,66 @@ int ProbeLevel(const std::string& shotPath, const std::string& content, const st
     return report.Exit();
 }
 
+// A picture's region colours as its paint image has them: the commonest colour of each
+// region's texels (a region's texels also hold the line art's strokes over it).
+std::vector<Expected> RegionColours(const Json& config, const Image& paint, const Image& regions,
+                                    const std::string& pictureName) {
+    std::vector<Expected> colours;
+    for (const auto& item : config.value("m_items", Json::array())) {
+        const Json picture = item.value("Picture", Json::object());
+        if (picture.value("Name", "") != pictureName) continue;
+        for (const auto& part : picture.value("Parts", Json::array())) {
+            const int value = part.value("RegionValue", 0);
+            std::map<long, long> counts;
+            for (int y = 0; y < regions.Height; ++y)
+                for (int x = 0; x < regions.Width; ++x)
+                    if (int(regions.At(x, y).R) == value) {
+                        const Rgb c = paint.At(x, y);
+                        ++counts[long(c.R) << 16 | long(c.G) << 8 | long(c.B)];
+                    }
+            const auto top = std::max_element(counts.begin(), counts.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (top == counts.end()) continue;
+            const long rgb = top->first;
+            colours.push_back({ColourName(part.value("Color", 0)) + " region",
+                               {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF)}});
+        }
+    }
+    return colours;
+}
+
+// The gallery's first room with its pictures revealed: the middle frame shows the picture
+// coloured in (at least three of its regions' colours), not its cover.
+int ProbeGallery(const std::string& shotPath, const std::string& content, const std::string& pictureName) {
+    const auto shot = Load(shotPath);
+    const auto config = ReadJson(content + "/pictures/coloring_config.json");
+    const auto paint = Load(content + "/pictures/" + pictureName + "/paint.png");
+    const auto regions = Load(content + "/pictures/" + pictureName + "/regions.png");
+    if (!shot || !config || !paint || !regions) {
+        std::fprintf(stderr, "png_probe: cannot read %s or the picture %s\n", shotPath.c_str(), pictureName.c_str());
+        return 2;
+    }
+    const std::vector<Expected> colours = RegionColours(*config, *paint, *regions, pictureName);
+    Report report;
+    CheckNotBlank(report, *shot, shotPath);
+    // The room's camera frames the back wall; its middle frame sits at the screen's centre.
+    const Band frame{"middle frame", 0.4, 0.43, 0.6, 0.56};
+    const BandCount count = Count(*shot, frame, colours, kLit);
+    constexpr double kRegionShare = 0.01;
+    size_t shown = 0;
+    std::string perRegion;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        shown += count.Share(count.PerColour[i]) >= kRegionShare;
+        perRegion += (perRegion.empty() ? "" : ", ") + colours[i].Name + " " + Hex(colours[i].Colour) + " " +
+                     Percent(count.Share(count.PerColour[i]));
+    }
+    const std::string line = frame.Describe() + ": " + std::to_string(shown) + " of the " + pictureName +
+                             "'s region colours at " + Percent(kRegionShare) + " or more (" + perRegion + ")";
+    if (shown >= 3 || (shown == colours.size() && shown > 0)) report.Pass(line);
+    else report.Fail(line + "; commonest colours there: " + count.Found());
+    return report.Exit();
+}
+
 int ProbeColoured(const std::string& colouredPath, const std::string& beforePath, const std::string& content,
                   const std::string& pictureName) {
     const auto coloured = Load(colouredPath);
@@ -379,10 +439,14 @@ int ProbeColoured(const std::string& colouredPath, const std::string& beforePath
     return report.Exit();
 }
 
-// The result panel after a won level with the coins counter over it: the counter's coin
-// at the top, the title in gold, the coins widget's green button (the templates' colours,
-// core/ui/panels/stock_panel_templates.cpp and gamecore/result/result_panel_templates.cpp).
-int ProbeResult(const std::string& shotPath) {
+struct BandCheck {
+    Band Where;
+    Expected Colour;
+    double Share;
+};
+
+// Each band of the shot must be covered at least to its share by its colour.
+int ProbeBands(const std::string& shotPath, const std::vector<BandCheck>& checks) {
     const auto shot = Load(shotPath);
     if (!shot) {
         std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
@@ -390,17 +454,7 @@ int ProbeResult(const std::string& shotPath) {
     }
     Report report;
     CheckNotBlank(report, *shot, shotPath);
-    struct Check {
-        Band Where;
-        Expected Colour;
-        double Share;
-    };
-    const Check checks[] = {
-        {{"coins counter", 0.33, 0.11, 0.43, 0.17}, {"coin gold", {255, 204, 51}}, 0.3},
-        {{"title", 0.2, 0.19, 0.8, 0.25}, {"title gold", {255, 217, 64}}, 0.03},
-        {{"coins widget's button", 0.26, 0.545, 0.74, 0.595}, {"button green", {64, 179, 77}}, 0.5},
-    };
-    for (const Check& check : checks) {
+    for (const BandCheck& check : checks) {
         const BandCount count = Count(*shot, check.Where, {check.Colour}, kUnlit);
         const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
                                  check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
@@ -411,35 +465,25 @@ int ProbeResult(const std::string& shotPath) {
     return report.Exit();
 }
 
+// The result panel after a won level with the coins counter over it: the counter's coin
+// at the top, the title in gold, the coins widget's green button (the templates' colours,
+// core/ui/panels/stock_panel_templates.cpp and gamecore/result/result_panel_templates.cpp).
+int ProbeResult(const std::string& shotPath) {
+    return ProbeBands(shotPath, {
+        {{"coins counter", 0.33, 0.11, 0.43, 0.17}, {"coin gold", {255, 204, 51}}, 0.3},
+        {{"title", 0.2, 0.19, 0.8, 0.25}, {"title gold", {255, 217, 64}}, 0.03},
+        {{"coins widget's button", 0.26, 0.545, 0.74, 0.595}, {"button green", {64, 179, 77}}, 0.5},
+    });
+}
+
 // The privacy popup of a first start: its card, the game's name in green in the welcome,
 // and the accept button greyed while the toggle is off (services/consent/gdpr_views.cpp).
 int ProbeConsent(const std::string& shotPath) {
-    const auto shot = Load(shotPath);
-    if (!shot) {
-        std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
-        return 2;
-    }
-    Report report;
-    CheckNotBlank(report, *shot, shotPath);
-    struct Check {
-        Band Where;
-        Expected Colour;
-        double Share;
-    };
-    const Check checks[] = {
+    return ProbeBands(shotPath, {
         {{"card", 0.1, 0.38, 0.9, 0.44}, {"card blue", {31, 36, 56}}, 0.6},
         {{"game name", 0.3, 0.195, 0.7, 0.23}, {"welcome green", {77, 217, 99}}, 0.08},
         {{"accept button", 0.27, 0.765, 0.73, 0.825}, {"button grey", {102, 107, 122}}, 0.5},
-    };
-    for (const Check& check : checks) {
-        const BandCount count = Count(*shot, check.Where, {check.Colour}, kUnlit);
-        const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
-                                 check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
-                                 Percent(count.Share(count.Matched()));
-        if (count.Share(count.Matched()) >= check.Share) report.Pass(line);
-        else report.Fail(line + "; commonest colours there: " + count.Found());
-    }
-    return report.Exit();
+    });
 }
 
 }  // namespace
@@ -449,11 +493,14 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && args[0] == "level") return ProbeLevel(args[1], args[2], args[3], args[4]);
     if (args.size() == 5 && args[0] == "coloured") return ProbeColoured(args[1], args[2], args[3], args[4]);
     if (args.size() == 2 && args[0] == "result") return ProbeResult(args[1]);
+    if (args.size() == 4 && args[0] == "gallery") return ProbeGallery(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == "consent") return ProbeConsent(args[1]);
     std::fprintf(stderr,
                  "usage: png_probe level <level.png> <content dir> <level id> <track #RRGGBB>\n"
                  "       png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>\n"
                  "       png_probe result <result.png>\n"
+                 "       png_probe gallery <gallery.png> <content dir> <picture name>\n"
+
                  "       png_probe consent <consent.png>\n");
     return 2;
 }

@@ -310,6 +310,11 @@ std::vector<Icon> Icons() {
     list.push_back({"video_icon", 128, 128,
                     {{white, {Box(10, 34, 84, 94), Poly({82, 64, 120, 38, 120, 90})}, {}},
                      {shade, {Poly({34, 50, 34, 78, 58, 64})}, {}}}});
+    // The tutorial's hand: a pointing finger over a closed fist, outlined.
+    list.push_back({"tutorial_hand", 128, 128,
+                    {{ink, {Box(46, 6, 72, 70), Circle(59, 10, 13), Box(28, 56, 104, 122), Circle(34, 66, 12)}, {}},
+                     {white, {Box(50, 10, 68, 70), Circle(59, 12, 9), Box(32, 60, 100, 118), Circle(36, 68, 8)}, {}},
+                     {shade, {Box(72, 64, 74, 96), Box(86, 64, 88, 96)}, {}}}});
     // The pencil case: a blue case with three pencils standing in it.
     const auto pencil = [](float x, Color body) {
         const Color wood{236, 200, 150, 255};

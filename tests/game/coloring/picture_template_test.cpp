@@ -1,8 +1,9 @@
 // The shipped pictures built into objects: a ray onto any slot's anchor hits that
 // slot's region and reads that slot from the mask, and the region images keep only
-// their own texels.
+// their own texels; images and region shapes are made once while the cache lives.
 #include "game/coloring/picture_template.h"
 
+#include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "game/coloring/coloring_part.h"
 #include "platform/assets/asset_store.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collision_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/resources/content_directory.h"
@@ -72,6 +74,46 @@ TEST(PictureTemplate, ARegionImageKeepsOnlyItsOwnTexels) {
     EXPECT_EQ(assets.RegionImage(part), image) << "shared while in use";
     part.Region.clear();
     EXPECT_EQ(assets.RegionImage(part), main);
+}
+
+TEST(PictureTemplate, ImagesAndRegionShapesAreMadeOnceForAsLongAsTheCacheLives) {
+    int loads = 0;
+    PictureAssets assets([&](const std::string& key) -> platform::TexturePtr {
+        ++loads;
+        if (key == "main") return std::make_shared<platform::Texture2D>(4, 4, platform::Color32{9, 8, 7, 255});
+        if (key != "map") return nullptr;
+        auto map = std::make_shared<platform::Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y) map->SetPixel32(3, y, {40, 40, 40, 255});  // the right column
+        return map;
+    });
+    ColoringPartData part;
+    part.Main = "main";
+    part.Region = "map";
+    part.RegionValue = 40;
+    const glm::vec2 size{4.0f, 4.0f};
+
+    const platform::physics::CollisionMesh* mesh = nullptr;
+    const platform::Texture2D* image = nullptr;
+    {
+        // A level's picture takes them and goes away again.
+        const PictureAssets::RegionShape& shape = assets.Region(part, size);
+        EXPECT_NEAR(shape.Centre.x, 0.875f, 1e-6f);
+        EXPECT_NEAR(shape.Centre.y, 0.5f, 1e-6f);
+        ASSERT_NE(shape.Mesh, nullptr);
+        // Around the region's centre: the column spans x 1..2 of the quad, 1.5 from its middle.
+        for (const glm::vec3& v : shape.Mesh->Vertices) EXPECT_TRUE(std::abs(v.x - 0.5f) < 1e-5f || std::abs(v.x + 0.5f) < 1e-5f);
+        mesh = shape.Mesh.get();
+        image = assets.RegionImage(part).get();
+    }
+    const int loadsAfterFirst = loads;
+    EXPECT_EQ(assets.Region(part, size).Mesh.get(), mesh);
+    EXPECT_EQ(assets.RegionImage(part).get(), image) << "kept after its last user let go";
+    EXPECT_EQ(loads, loadsAfterFirst);
+    EXPECT_NE(assets.Region(part, {8.0f, 8.0f}).Mesh.get(), mesh) << "another quad size is another mesh";
+
+    part.Region = "none";
+    EXPECT_EQ(assets.Region(part, size).Mesh, nullptr);
+    EXPECT_EQ(assets.Region(part, size).Centre, glm::vec2(0.5f));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/pencil/i_pencil_squad.h"
 #include "game/pencil/pencil_assets.h"
 #include "platform/log/log.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_list.h"
 #include "platform/render/renderer.h"
@@ -264,6 +265,24 @@ TEST_F(PencilTest, FlyAndFinishSwitchTrailsTriggerAndBody) {
     EXPECT_FALSE(loose.GetPencilModel()->TrailsEmitting());
     Steps(1);
     EXPECT_NEAR(std::abs(loose.GetTransform().LocalRotation().w), 1.0f, 1e-5f);
+}
+
+TEST_F(PencilTest, SquadPencilsStandOnTheSquadLayerThatNeverMeetsItself) {
+    const int squadLayer = engine.GetLayers().NameToLayer(pencil::PencilLayers::SquadLayer);
+    ASSERT_GE(squadLayer, 0);
+    PlayerController& squad = SpawnPlayer({ColorType::Green, ColorType::Green});
+    Pencil& loose = ScenePencil();
+    EXPECT_EQ(loose.GetGameObject().Layer(), PencilLayer());
+    squad.StartMoving();
+    squad.Add(loose, false);
+    EXPECT_EQ(loose.GetGameObject().Layer(), squadLayer);
+    EXPECT_TRUE(platform::physics::PhysicsWorld::Of(engine).GetIgnoreLayerCollision(squadLayer, squadLayer));
+    EXPECT_FALSE(platform::physics::PhysicsWorld::Of(engine).GetIgnoreLayerCollision(squadLayer, PencilLayer()));
+    Steps(2);
+    // A broken pencil leaves the squad: back on the pencils' layer, where the squad meets it.
+    squad.OnCollisionWithObstacle(loose);
+    EXPECT_EQ(loose.CurrentState(), State::Broken);
+    EXPECT_EQ(loose.GetGameObject().Layer(), PencilLayer());
 }
 
 TEST_F(PencilTest, SetColorTakesTheColourTheEquippedSkinOrItsModel) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -62,6 +64,56 @@ struct ParentCase {
 };
 
 class SetParentTest : public TransformTest, public ::testing::WithParamInterface<ParentCase> {};
+
+TEST_F(TransformTest, CachedRotationAndScaleFollowEveryChangeUpTheChain) {
+    Transform& root = Make("r");
+    Transform& mid = Make("m", &root);
+    Transform& leaf = Make("l", &mid);
+    mid.SetLocalScale({1, 3, 1});
+    ExpectSameRotation(leaf.Rotation(), glm::quat(1, 0, 0, 0));
+    ExpectNear(leaf.LossyScale(), {1, 3, 1});
+
+    // Each change is made after the leaf's values were read (and cached).
+    root.SetLocalRotation(Yaw(90));
+    ExpectSameRotation(leaf.Rotation(), Yaw(90));
+    mid.SetLocalRotation(Yaw(45));
+    ExpectSameRotation(leaf.Rotation(), Yaw(135));
+    root.SetLocalScale({2, 2, 2});
+    ExpectNear(leaf.LossyScale(), {2, 6, 2});
+    leaf.SetParent(&root);  // world values stay, the local ones change
+    ExpectSameRotation(leaf.Rotation(), Yaw(135));
+    ExpectNear(leaf.LossyScale(), {2, 6, 2});
+    mid.SetLocalRotation(Yaw(0));  // no longer its parent
+    ExpectSameRotation(leaf.Rotation(), Yaw(135));
+}
+
+TEST_F(TransformTest, VersionMovesWithEveryChangeThatReachesTheWorldValues) {
+    Transform& root = Make("r");
+    Transform& child = Make("c", &root);
+    Transform& other = Make("o");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"own position", [&] { child.SetLocalPosition({1, 0, 0}); }, true},
+        {"parent rotation", [&] { root.SetLocalRotation(Yaw(30)); }, true},
+        {"parent scale", [&] { root.SetLocalScale({2, 1, 1}); }, true},
+        {"new parent", [&] { child.SetParent(&other); }, true},
+        {"old parent moves", [&] { root.SetLocalPosition({5, 0, 0}); }, false},
+        {"reads only", [&] { (void)child.Position(), (void)child.Rotation(), (void)child.LossyScale(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)child.LocalToWorld();  // clean, as a reader leaves it
+        const uint32_t before = child.Version();
+        const uint64_t hierarchy = Transform::HierarchyVersion();
+        c.change();
+        EXPECT_EQ(child.Version() != before, c.moves);
+        EXPECT_EQ(Transform::HierarchyVersion() != hierarchy, std::string(c.what) == "new parent");
+    }
+}
 
 TEST_P(SetParentTest, KeepsWorldOrLocal) {
     const ParentCase& c = GetParam();

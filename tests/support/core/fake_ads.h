@@ -41,7 +41,7 @@ public:
     }
     void HideBanner() override { ++BannerHides; }
     void ClearCooldown(const std::string&) override {}
-    void ClearCooldowns(core::AdType) override {}
+    void ClearCooldowns(core::AdType type) override { InterstitialClears += type == core::AdType::Inter; }
     void StopCooldown(const std::string&) override {}
     void StopCooldowns(core::AdType) override {}
     bool IsCooldownCompleted(const std::string&) override { return true; }
@@ -60,6 +60,7 @@ public:
     bool BannerLoaded = false;
     int BannerDisplays = 0;
     int BannerHides = 0;
+    int InterstitialClears = 0;  // cooldown restarts asked for the interstitials
 };
 
 }  // namespace test
