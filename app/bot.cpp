@@ -190,7 +190,10 @@ void Bot::Think() {
     WatchLevel();
     WatchCoins();
     if (AcceptConsent()) return;
-    if (!m_videoShowing && (VisitGallery() || TapButton())) {
+    // While a video plays only its own close button is pressed (a simulated video has none).
+    const bool adOnScreen =
+        m_videoShowing && FindActive(m_engine, [](platform::GameObject& go) { return go.Name() == kCloseAdButton; });
+    if ((!m_videoShowing && (VisitGallery() || TapButton())) || (adOnScreen && TapButton())) {
         ReleaseColoring();
         return;
     }
@@ -349,6 +352,7 @@ bool Bot::TapButton() {
             return button && button->IsInteractable();
         });
         if (!object) continue;
+        if (m_videoShowing && std::string_view(name) != kCloseAdButton) continue;
         if (std::string_view(name) == "KeepEpicButton" && (m_results.empty() || m_results.back().Number / 4 % 2 == 0))
             continue;
         // A player reads the result screen before pressing on: its buttons are pressed
