@@ -2,9 +2,12 @@
 // What both gift panels are built from: a gift (its animated box, the host of the reward
 // model, the particles and the scale curve of its entrance) and a button with its animator.
 
+#include <functional>
+
 #include "platform/anim/animation_curve.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+#include "platform/tween/tween.h"
 
 namespace platform {
 class ParticleSystem;
@@ -37,6 +40,14 @@ struct GiftPanelItem {
 struct GiftPanelButton {
     platform::Ref<platform::ui::Button> button;
     platform::Ref<platform::anim::Animator> animator;
+};
+
+// A panel's delayed step: starting it again replaces the one waiting.
+struct GiftPanelRoutine {
+    platform::tween::TweenPtr tween;
+    void Start(float delay, std::function<void()> step);
+    void Stop();
+    bool Running() const;
 };
 
 }  // namespace meta

@@ -44,23 +44,7 @@ bool ActiveButton(const GiftPanelButton& button) {
 
 }  // namespace
 
-void GiftsPanel::Routine::Stop() {
-    if (tween) tween->Kill();
-    tween.reset();
-}
-
-bool GiftsPanel::Routine::Running() const { return tween && tween->IsActive(); }
-
-std::function<void()> GiftsPanel::Guarded(void (GiftsPanel::*step)()) {
-    return [self = platform::Ref<GiftsPanel>(this), step] {
-        if (GiftsPanel* panel = self.Get()) (panel->*step)();
-    };
-}
-
-void GiftsPanel::Start(Routine& routine, float delay, void (GiftsPanel::*step)()) {
-    routine.Stop();
-    routine.tween = platform::tween::DelayedCall(delay, Guarded(step));
-}
+void GiftsPanel::Start(Routine& routine, float delay, void (GiftsPanel::*step)()) { routine.Start(delay, Guarded(step)); }
 
 void GiftsPanel::Construct(platform::di::Container& container) {
     ModuleUiPanel::Construct(container);

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "core/modules/module_ui_panel.h"
+#include "core/ui/utils/template_builder.h"
 #include "meta/gifts/gift_panel_parts.h"
 #include "meta/gifts/gifts_module.h"
 #include "platform/common/subscription.h"
@@ -65,13 +66,9 @@ public:
     void OnCloseClick() { CloseWithAnimation(); }
 
 private:
-    struct Routine {
-        platform::tween::TweenPtr tween;
-        void Stop();
-        bool Running() const;
-    };
+    using Routine = GiftPanelRoutine;
     void Start(Routine& routine, float delay, void (GiftsPanel::*step)());
-    std::function<void()> Guarded(void (GiftsPanel::*step)());
+    std::function<void()> Guarded(void (GiftsPanel::*step)()) { return core::ui::build::Call(*this, step); }
 
     void ShowButtons(bool again, bool withDelay);
     void HideButtons();

@@ -83,23 +83,7 @@ GiftOpenResult DecideGiftOpenResult(const core::RewardConfig& config, const game
     return result;
 }
 
-void QuelmoGiftsPanel::Routine::Stop() {
-    if (tween) tween->Kill();
-    tween.reset();
-}
-
-bool QuelmoGiftsPanel::Routine::Running() const { return tween && tween->IsActive(); }
-
-std::function<void()> QuelmoGiftsPanel::Guarded(void (QuelmoGiftsPanel::*step)()) {
-    return [self = platform::Ref<QuelmoGiftsPanel>(this), step] {
-        if (QuelmoGiftsPanel* panel = self.Get()) (panel->*step)();
-    };
-}
-
-void QuelmoGiftsPanel::Start(Routine& routine, float delay, void (QuelmoGiftsPanel::*step)()) {
-    routine.Stop();
-    routine.tween = platform::tween::DelayedCall(delay, Guarded(step));
-}
+void QuelmoGiftsPanel::Start(Routine& routine, float delay, void (QuelmoGiftsPanel::*step)()) { routine.Start(delay, Guarded(step)); }
 
 void QuelmoGiftsPanel::Construct(platform::di::Container& container) {
     ModuleUiPanel::Construct(container);

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "core/modules/module_ui_panel.h"
+#include "core/ui/utils/template_builder.h"
 #include "meta/gifts/gift_panel_parts.h"
 #include "meta/gifts/gifts_module.h"
 #include "platform/anim/animation_curve.h"
@@ -122,13 +123,9 @@ public:
 
 private:
     // A delayed step that a new start replaces and that dies with the panel.
-    struct Routine {
-        platform::tween::TweenPtr tween;
-        void Stop();
-        bool Running() const;
-    };
+    using Routine = GiftPanelRoutine;
     void Start(Routine& routine, float delay, void (QuelmoGiftsPanel::*step)());
-    std::function<void()> Guarded(void (QuelmoGiftsPanel::*step)());
+    std::function<void()> Guarded(void (QuelmoGiftsPanel::*step)()) { return core::ui::build::Call(*this, step); }
     std::function<void()> MusicBack();
     void StopMusic();
 

@@ -72,7 +72,11 @@ TEST_F(WindowTest, DebugPanelActionsMayChangeTheOptionsTheyComeFrom) {
         if (px == x && py == y) break;
         Frame();
     }
+    // The panel knows the item under the pointer only a frame after the pointer got there.
+    Frame();
+    Frame();
     PushMouseButton(id, true, x, y);
+    Frame();
     Frame();
     PushMouseButton(id, false, x, y);
     Frame();
