@@ -42,6 +42,7 @@ void Input::Reset() {
     m_buttons = {};
     m_keys = {};
     m_queue.clear();
+    m_scroll = m_pendingScroll = 0.0f;
 }
 
 Touch* Input::FindTouch(int fingerId) {
@@ -118,6 +119,8 @@ void Input::BeginFrame() {
     }
     for (auto& b : m_buttons) b.Down = b.Up = false;
     for (auto& k : m_keys) k.Down = k.Up = false;
+    m_scroll = m_pendingScroll;
+    m_pendingScroll = 0.0f;
 
     if (m_queue.empty()) return;
     // The frame's lists, kept for their room: one engine's input is read at a time.

@@ -43,6 +43,8 @@ public:
     bool GetKeyDown(KeyCode key) const { return Key(key).Down; }
     bool GetKeyUp(KeyCode key) const { return Key(key).Up; }
     bool AnyKeyDown() const;
+    // The mouse wheel's steps this frame (positive: away from the player, up the list).
+    float MouseScrollDelta() const { return m_scroll; }
 
     // Scripting (tests, bot, window backend). Applied at the next BeginFrame.
     void BeginTouch(int fingerId, glm::vec2 position);
@@ -52,6 +54,8 @@ public:
     void SetPointer(glm::vec2 position);
     void PressMouseButton(int button);
     void ReleaseMouseButton(int button);
+    // Wheel steps, summed into the next frame.
+    void AddMouseScroll(float steps) { m_pendingScroll += steps; }
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     // Press now, release on the following frame.
@@ -86,6 +90,8 @@ private:
     std::array<ButtonState, kMouseButtons> m_buttons{};
     std::array<ButtonState, static_cast<size_t>(KeyCode::Count)> m_keys{};
     std::deque<Event> m_queue;
+    float m_scroll = 0.0f;
+    float m_pendingScroll = 0.0f;
 };
 
 }  // namespace platform

@@ -10,9 +10,9 @@
 //
 // A drag starts with a press inside the viewport (mouse button 0 or the first touch) and
 // moves the content once the pointer has gone DragThreshold canvas units; it follows the
-// pointer until release. The input has no wheel of its own: the window backend hands
-// wheel steps to ScrollRect::WheelAt, which scrolls the top-most scroll view under the
-// pointer. Units are the root canvas's.
+// pointer until release. The mouse wheel's steps of a frame (Input::MouseScrollDelta, fed by
+// the window) reach ScrollRect::WheelAt through the UI's event system, which scrolls the
+// top-most scroll view under the pointer. Units are the root canvas's.
 
 #include <cstdint>
 #include <vector>

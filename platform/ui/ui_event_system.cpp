@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace platform::ui {
 
@@ -104,6 +105,8 @@ void UIEventSystem::Release(int pointerId, glm::vec2 position) {
 
 void UIEventSystem::Update() {
     Input& input = GetInput();
+    // The wheel scrolls the list under the pointer.
+    if (input.MouseScrollDelta() != 0.0f) ScrollRect::WheelAt(input.PointerPosition(), input.MouseScrollDelta());
     if (input.GetMouseButtonDown(0)) Press(kMousePointer, input.PointerPosition());
     if (input.GetMouseButtonUp(0)) Release(kMousePointer, input.PointerPosition());
     for (const Touch& touch : input.Touches()) {

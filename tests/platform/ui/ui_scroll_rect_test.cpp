@@ -7,6 +7,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace platform::ui {
 namespace {
@@ -136,6 +137,23 @@ TEST_F(ScrollRectTest, TheWheelScrollsTheViewUnderThePointerOnly) {
     EXPECT_FLOAT_EQ(Top(), 800.0f);
     scroll->GetGameObject().SetActive(false);
     EXPECT_FALSE(ScrollRect::WheelAt({400.0f, 800.0f}, -1.0f));
+}
+
+// The window's wheel reaches the list under the pointer through the UI's event system.
+TEST_F(ScrollRectTest, TheMouseWheelOfAFrameScrollsTheViewUnderThePointer) {
+    engine.CreateGameObject("events").AddComponent<UIEventSystem>();
+    Input& input = engine.GetInput();
+    input.SetPointer({400.0f, 800.0f});
+    input.AddMouseScroll(-1.0f);
+    input.AddMouseScroll(-1.0f);
+    Frames();
+    EXPECT_FLOAT_EQ(Top(), 920.0f) << "both steps of the frame";
+    Frames();
+    EXPECT_FLOAT_EQ(Top(), 920.0f) << "a step scrolls once";
+    input.SetPointer({50.0f, 800.0f});
+    input.AddMouseScroll(-1.0f);
+    Frames();
+    EXPECT_FLOAT_EQ(Top(), 920.0f) << "not over the list";
 }
 
 TEST_F(ScrollRectTest, TheNormalisedPositionSetsTheContentWithinItsRange) {
