@@ -409,28 +409,37 @@ void QuelmoGiftsPanel::OnConvertCoinsClick() {
         CoinsConversionOffer(false);
         return;
     }
+    ConversionVideo([](const QuelmoGiftsPanel& panel) { return !panel.m_closing; },
+                    [](QuelmoGiftsPanel& panel) {
+                        panel.m_closing = true;
+                        if (panel.m_currentGift) panel.PlayParticles(panel.m_currentGift->openEpicGiftParticleSystem);
+                        panel.GiveCoins(panel.m_epics ? panel.m_epics->EpicCoinsReward : panel.m_coins);
+                    },
+                    &QuelmoGiftsPanel::CoinsConversionOffer);
+}
+
+void QuelmoGiftsPanel::ConversionVideo(std::function<bool(const QuelmoGiftsPanel&)> offered,
+                                       std::function<void(QuelmoGiftsPanel&)> reward,
+                                       void (QuelmoGiftsPanel::*offer)(bool)) {
     StopMusic();
     const platform::Ref<QuelmoGiftsPanel> self(this);
     auto rewarded = std::make_shared<bool>(false);
     auto music = MusicBack();
     m_ads->TryShowRewardedVideo(
-        [self, rewarded, music] {
+        [self, rewarded, music, offered, offer] {
             music();
             QuelmoGiftsPanel* panel = self.Get();
-            if (panel && !*rewarded && !panel->m_closing) panel->CoinsConversionOffer(true);
+            // A conversion already taken is not offered again.
+            if (panel && !*rewarded && offered(*panel)) (panel->*offer)(true);
         },
-        [self, rewarded] {
+        [self, rewarded, offered, reward] {
             *rewarded = true;
-            QuelmoGiftsPanel* panel = self.Get();
-            if (!panel || panel->m_closing) return;
-            panel->m_closing = true;
-            if (panel->m_currentGift) panel->PlayParticles(panel->m_currentGift->openEpicGiftParticleSystem);
-            panel->GiveCoins(panel->m_epics ? panel->m_epics->EpicCoinsReward : panel->m_coins);
+            if (QuelmoGiftsPanel* panel = self.Get(); panel && offered(*panel)) reward(*panel);
         },
         music,
-        [self, music](const std::string&) {
+        [self, music, offered, offer](const std::string&) {
             music();
-            if (QuelmoGiftsPanel* panel = self.Get(); panel && !panel->m_closing) panel->CoinsConversionOffer(false);
+            if (QuelmoGiftsPanel* panel = self.Get(); panel && offered(*panel)) (panel->*offer)(false);
         },
         ConvertPlacement);
 }
@@ -482,37 +491,18 @@ void QuelmoGiftsPanel::OnConvertPencilClick() {
         PencilConversionOffer(false);
         return;
     }
-    StopMusic();
-    const platform::Ref<QuelmoGiftsPanel> self(this);
-    auto rewarded = std::make_shared<bool>(false);
-    auto music = MusicBack();
-    m_ads->TryShowRewardedVideo(
-        [self, rewarded, music] {
-            music();
-            QuelmoGiftsPanel* panel = self.Get();
-            // A conversion already taken is not offered again.
-            if (panel && !*rewarded && panel->m_epicOffer && !panel->m_closing) panel->PencilConversionOffer(true);
-        },
-        [self, rewarded] {
-            *rewarded = true;
-            QuelmoGiftsPanel* panel = self.Get();
-            if (!panel || !panel->m_epicOffer || panel->m_closing) return;
-            const game::PencilRewardConfig* epic = std::exchange(panel->m_epicOffer, nullptr);
-            panel->HideCloseButton();
-            if (panel->m_currentGift) panel->PlayParticles(panel->m_currentGift->openEpicGiftParticleSystem);
-            panel->ClearModel();
-            panel->SaveSkin(*epic);
-            panel->LoadModel(PencilModel, epic);
-            panel->SendCollect(epic->Id(), 1.0);
-            panel->FinishWithButton();
-        },
-        music,
-        [self, music](const std::string&) {
-            music();
-            if (QuelmoGiftsPanel* panel = self.Get(); panel && panel->m_epicOffer && !panel->m_closing)
-                panel->PencilConversionOffer(false);
-        },
-        ConvertPlacement);
+    ConversionVideo([](const QuelmoGiftsPanel& panel) { return panel.m_epicOffer && !panel.m_closing; },
+                    [](QuelmoGiftsPanel& panel) {
+                        const game::PencilRewardConfig* epic = std::exchange(panel.m_epicOffer, nullptr);
+                        panel.HideCloseButton();
+                        if (panel.m_currentGift) panel.PlayParticles(panel.m_currentGift->openEpicGiftParticleSystem);
+                        panel.ClearModel();
+                        panel.SaveSkin(*epic);
+                        panel.LoadModel(PencilModel, epic);
+                        panel.SendCollect(epic->Id(), 1.0);
+                        panel.FinishWithButton();
+                    },
+                    &QuelmoGiftsPanel::PencilConversionOffer);
 }
 
 // --- finishing -----------------------------------------------------------------------

@@ -128,6 +128,10 @@ private:
     std::function<void()> Guarded(void (QuelmoGiftsPanel::*step)()) { return core::ui::build::Call(*this, step); }
     std::function<void()> MusicBack();
     void StopMusic();
+    // A conversion for a video, with the music stopped while it plays. While `offered` holds:
+    // the reward runs `reward`; a close without it offers again after the delay, a failure at once.
+    void ConversionVideo(std::function<bool(const QuelmoGiftsPanel&)> offered,
+                         std::function<void(QuelmoGiftsPanel&)> reward, void (QuelmoGiftsPanel::*offer)(bool));
 
     void ShowButtons(bool again, bool withDelay);
     void ShowButton(AnimatedButton& button, void (QuelmoGiftsPanel::*click)());
