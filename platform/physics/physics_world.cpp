@@ -444,6 +444,7 @@ void PhysicsWorld::ConsiderPair(int i, int j, std::vector<Found>& found) {
     const Proxy* a = &m_proxies[static_cast<size_t>(i)];
     const Proxy* b = &m_proxies[static_cast<size_t>(j)];
     if (a->Body && a->Body == b->Body) return;  // parts of one body
+    if ((a->Body && !a->Body->DetectCollisions) || (b->Body && !b->Body->DetectCollisions)) return;
     if (IsIgnored(a->Key, b->Key)) return;
     const bool trigger = a->Owner->IsTrigger || b->Owner->IsTrigger;
     if (!trigger && !IsDynamic(a->Body) && !IsDynamic(b->Body)) return;

@@ -24,6 +24,7 @@ Rigidbody::Rigidbody(const RigidbodyDesc& desc)
       AngularDrag(desc.AngularDrag),
       UseGravity(desc.UseGravity),
       Constraints(desc.Constraints),
+      DetectCollisions(desc.DetectCollisions),
       m_kinematic(desc.IsKinematic) {}
 
 Rigidbody::~Rigidbody() {
@@ -138,6 +139,7 @@ bool Rigidbody::CloneInto(GameObject& target) const {
     copy.UseGravity = UseGravity;
     copy.Constraints = Constraints;
     copy.CenterOfMass = CenterOfMass;
+    copy.DetectCollisions = DetectCollisions;
     copy.m_kinematic = m_kinematic;
     return true;
 }

@@ -38,6 +38,7 @@ struct RigidbodyDesc {
     float AngularDrag = 0.05f;
     bool UseGravity = true;
     bool IsKinematic = false;
+    bool DetectCollisions = true;
     uint32_t Constraints = RigidbodyConstraints::None;
 };
 
@@ -56,6 +57,9 @@ public:
     glm::vec3 CenterOfMass{0.0f};  // local
     glm::vec3 Velocity{0.0f};
     glm::vec3 AngularVelocity{0.0f};  // world, radians per second
+    // Off: the body's colliders take part in no contact or trigger pair (touching ones
+    // exit on the next step); it still moves, and ray casts still find it.
+    bool DetectCollisions = true;
 
     bool IsKinematic() const { return m_kinematic; }
     // Turning kinematic stops the body and drops forces not yet applied.

@@ -130,5 +130,39 @@ TEST_F(Bodies, DynamicPairSharesThePushByMass) {
     EXPECT_EQ(b.Velocity, glm::vec3(0.0f));
 }
 
+// A body with its collisions off falls through the ground and sets off no trigger; with
+// them on again it meets both, and a pair touching when they go off exits on the next step.
+TEST_F(Bodies, CollisionsOffLeaveTheBodyOutOfEveryPair) {
+    StaticBox("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& zone = StaticBox("zone", {0, 3, 0}, {4, 1, 4});
+    zone.GetComponent<BoxCollider>()->IsTrigger = true;
+    GameObject& cup = Make("cup", {0, 4, 0});
+    auto& body = cup.AddComponent<Rigidbody>(RigidbodyDesc{.IsKinematic = true, .DetectCollisions = false});
+    cup.AddComponent<SphereCollider>().Radius = 0.2f;
+    auto& log = cup.AddComponent<MessageLog>();
+
+    cup.GetTransform().SetPosition({0, 3, 0});  // inside the zone, unseen
+    Step(2);
+    EXPECT_EQ(log.Take(), "");
+    body.DetectCollisions = true;
+    Step();
+    EXPECT_EQ(log.Take(), "enter:zone");
+    body.DetectCollisions = false;
+    Step();
+    EXPECT_EQ(log.Take(), "exit:zone");
+
+    body.SetIsKinematic(false);
+    Step(60);
+    EXPECT_LT(cup.GetTransform().Position().y, -1.0f);  // through the ground
+    EXPECT_EQ(log.Take(), "");
+
+    body.DetectCollisions = true;
+    cup.GetTransform().SetPosition({0, 1, 0});
+    body.Velocity = glm::vec3(0.0f);
+    Step(100);
+    EXPECT_NEAR(cup.GetTransform().Position().y, 0.2f, 0.02f);  // rests on the ground again
+    EXPECT_EQ(log.Take(), "hit:ground");
+}
+
 }  // namespace
 }  // namespace platform::physics
