@@ -1,5 +1,5 @@
 // One frame of gameplay with 5, 50 and 200 pencils in the squad (a straight level with
-// borders and loose items, the squad running and drawing), a whole 60-second level of it,
+// borders and loose items, the squad running and drawing; and the 200 with ten props), a whole 60-second level of it,
 // and whole levels played by the bot in the headless game: levels per second with the
 // bot, and the game's own frames of one level (the bot's thinking left out).
 //
@@ -66,7 +66,8 @@ public:
 // The straight bench level with its squad running, set up in a container of its own.
 class BenchLevel {
 public:
-    BenchLevel(int pencils, float trackLength) {
+    // `extraItems`: more items of the document, each followed by a comma.
+    BenchLevel(int pencils, float trackLength, const std::string& extraItems = "") {
         for (game::ColorType type : {game::ColorType::Red, game::ColorType::Green, game::ColorType::Blue}) {
             game::ColorsConfig::ColorSettings settings;
             settings.type = type;
@@ -96,7 +97,7 @@ public:
 
         std::string start;
         for (int i = 0; i < named; ++i) start += std::string(i ? ", " : "") + "\"Red\"";
-        std::string items;
+        std::string items = extraItems;
         const int rows = static_cast<int>((trackLength - 40.0f) / 12.0f);
         for (int i = 0; i < rows; ++i)
             items += platform::Str(i ? ", " : "", R"({"type": "obstacle", "at": [)", (i % 2 ? 3.5 : -3.5), ", ", 10 + i * 12,
@@ -151,6 +152,32 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["squad"] = static_cast<double>(player.Pencils().TotalCount());
 }
 BENCHMARK(BM_LevelFrame)->Arg(5)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The 200-pencil frame with ten animated props beside the track, each set off as the squad passes.
+void BM_LevelFrameWithProps(benchmark::State& state) {
+    const char* kinds[] = {"cactus", "falling", "cup", "rotating", "stapler"};
+    std::string props;
+    for (int i = 0; i < 10; ++i)
+        props += platform::Str(R"({"type": "prop", "prop": ")", kinds[i % 5], R"(", "at": [)", (i % 2 ? 6.1 : -6.1), ", ", 20 + i * 50,
+                               "]}, ");
+    BenchLevel bench(200, 600.0f, props);
+    if (!bench.Ok()) {
+        state.SkipWithError("the bench level was refused");
+        return;
+    }
+    platform::Engine& engine = bench.Engine();
+    game::player::PlayerController& player = bench.Player();
+    for (auto _ : state) {
+        MeasuredFrame(engine);
+        if (player.GetTransform().Position().z > 550.0f) {
+            state.PauseTiming();
+            player.GetTransform().SetPosition(glm::vec3(0.0f));
+            state.ResumeTiming();
+        }
+    }
+    state.counters["squad"] = static_cast<double>(player.Pencils().TotalCount());
+}
+BENCHMARK(BM_LevelFrameWithProps)->Unit(benchmark::kMicrosecond);
 
 // A whole minute of the bench level with 50 pencils, from the start: one iteration is
 // 3600 frames, the game alone (no bot, no panels).

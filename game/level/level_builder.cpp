@@ -19,6 +19,7 @@
 #include "game/level/quelmo_level_info.h"
 #include "game/level/squad_services.h"
 #include "game/pencil/pencil_layers.h"
+#include "game/props/prop_templates.h"
 #include "platform/assets/asset_store.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -208,6 +209,18 @@ void BuildEpic(platform::GameObject& parent, const LevelItemDesc& item, const Tr
     epic.SetParts(&modelRoot.GetTransform(), &placeholder);
 }
 
+void BuildProp(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame,
+               const TrackFrame& triggerFrame, const LevelDesc& level) {
+    props::PropPlace place;
+    place.Position = frame.At(item.At.x);
+    place.Rotation = Heading(frame.Forward);
+    place.Side = item.At.x;
+    place.TriggerPosition = triggerFrame.At(0.0f);
+    place.TriggerRotation = Heading(triggerFrame.Forward);
+    place.TrackWidth = level.TrackWidth;
+    props::BuildProp(parent, item.Prop, place);
+}
+
 void BuildColoring(platform::GameObject& root, QuelmoLevelInfo& level, const LevelDesc& desc,
                    const TrackFrames& frames, float length) {
     platform::Engine& engine = root.GetEngine();
@@ -313,6 +326,7 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
             case LevelItemKind::Coin: BuildCoin(items, item, frame); break;
             case LevelItemKind::Key: BuildKey(items, item, frame); break;
             case LevelItemKind::Epic: BuildEpic(items, item, frame); break;
+            case LevelItemKind::Prop: BuildProp(items, item, frame, frames.At(item.At.y - item.Prop.TriggerAhead), desc); break;
         }
     }
 

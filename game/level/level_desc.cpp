@@ -14,7 +14,7 @@ namespace {
 
 using platform::json::Members;
 
-constexpr std::array<std::string_view, 5> kKindNames{"pencils", "obstacle", "coin", "key", "epic"};
+constexpr std::array<std::string_view, 6> kKindNames{"pencils", "obstacle", "coin", "key", "epic", "prop"};
 
 bool ReadVec2(const nlohmann::json& j, glm::vec2& out, glm::vec2 min, glm::vec2 max) {
     if (!j.is_array() || j.size() != 2) return false;
@@ -108,6 +108,8 @@ std::optional<LevelItemDesc> ReadItem(const nlohmann::json& j, size_t index, con
         if (!m.Bool("trigger", item.Trigger)) return fail(refused.back());
     }
     if (item.Kind == LevelItemKind::Coin && !m.Int("money", item.Money, 0, LevelLimits::MaxMoney)) return fail(refused.back());
+    if (item.Kind == LevelItemKind::Prop)
+        if (auto why = props::ReadPropItem(j, item.Prop)) return fail(*why);
     return item;
 }
 

@@ -14,10 +14,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/configs/color_type.h"
+#include "game/props/prop_desc.h"
 
 namespace game {
 
-enum class LevelItemKind { Pencils, Obstacle, Coin, Key, Epic };
+enum class LevelItemKind { Pencils, Obstacle, Coin, Key, Epic, Prop };
 
 // The ranges of what a level document may give (content/README.md lists them). They keep
 // a typo from building a track of millions of pieces or an item a world away.
@@ -47,6 +48,7 @@ struct LevelItemDesc {
     glm::vec3 Size{1.0f};          // obstacles: width, height, depth
     bool Trigger = false;          // obstacles: a trigger (a blade) instead of a solid block
     int Money = 5;                 // coins
+    props::PropItemDesc Prop;      // props: which one and its values
 };
 
 struct LevelDesc {
