@@ -66,6 +66,24 @@ int main(int argc, char** argv) {
          [](double t) { return (t < 0.08 ? Tone(t, 880.0) : Tone(t, 1318.5)) * std::exp(-t * 14.0) * 0.8; }},
         {"break", 44100, 0.30,
          [&noise](double t) { return (Noise(noise) * 0.7 + Tone(t, 140.0) * 0.3) * std::exp(-t * 12.0); }},
+        // The props' sounds: a rising pluck as a cactus grows, a dull thud, a clatter of
+        // pencils, a whoosh that swells and falls, a metal snap.
+        {"prop_cactus", 44100, 0.35,
+         [](double t) { return Tone(t, 330.0 + 900.0 * t) * std::exp(-t * 6.0) * 0.6; }},
+        {"prop_falling", 44100, 0.30,
+         [&noise](double t) { return (Tone(t, 90.0 - 60.0 * t) * 0.8 + Noise(noise) * 0.2) * std::exp(-t * 14.0); }},
+        {"prop_cup", 44100, 0.45,
+         [&noise](double t) {
+             const double tick = std::exp(-std::fmod(t, 0.07) * 60.0);
+             return (Tone(t, 1400.0 + 300.0 * std::sin(t * 40.0)) * 0.5 + Noise(noise) * 0.3) * tick * std::exp(-t * 4.0);
+         }},
+        {"prop_rotating", 44100, 0.50,
+         [&noise](double t) { return Noise(noise) * std::sin(kPi * t / 0.5) * 0.35 * (0.6 + 0.4 * Tone(t, 12.0)); }},
+        {"prop_stapler", 44100, 0.20,
+         [&noise](double t) {
+             const double snap = t < 0.12 ? 0.0 : std::exp(-(t - 0.12) * 70.0);
+             return (Tone(t, 2400.0) * 0.5 + Noise(noise) * 0.5) * (0.15 * std::exp(-t * 40.0) + snap);
+         }},
         {"music", 22050, 8.0,
          [&chords](double t) {
              const int bar = int(t / 2.0) % 4;
