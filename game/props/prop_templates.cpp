@@ -30,7 +30,7 @@ constexpr float kTriggerDepth = 1.0f;
 constexpr float kDefaultCactusSpeed = 150.0f;   // weight per second: two thirds of a second a stage
 constexpr float kDefaultSpinSpeed = 180.0f;     // degrees per second
 constexpr float kPushImpulse = 2.5f;
-constexpr float kStandSize = 2.2f, kStandHeight = 0.2f;
+constexpr float kStandSize = 1.4f, kStandHeight = 0.2f, kStandLift = 0.02f;
 
 using platform::GameObject;
 using platform::MaterialPtr;
@@ -217,7 +217,8 @@ GameObject& BuildProp(GameObject& parent, const PropItemDesc& desc, const PropPl
     root.GetTransform().SetPositionAndRotation(place.Position, place.Rotation);
     root.GetTransform().SetLocalScale(glm::vec3(desc.Scale));
     // A low stand under the prop: what it falls onto beside the track, and what it stands on.
-    auto& stand = Child(root, "stand", {0.0f, -kStandHeight * 0.5f, 0.0f});
+    // Its top a little above the ground's, so the two never fight over a pixel.
+    auto& stand = Child(root, "stand", {0.0f, kStandLift - kStandHeight * 0.5f, 0.0f});
     stand.AddComponent<platform::physics::BoxCollider>().Size = glm::vec3(kStandSize, kStandHeight, kStandSize);
     AddMesh(stand, platform::meshes::Box(glm::vec3(kStandSize, kStandHeight, kStandSize)), Material(kWood));
     if (desc.Kind == PropKind::Moving) {
