@@ -11,6 +11,7 @@ namespace game::props {
 
 void CactusBlendshapesAnimation::SetStages(const std::vector<platform::SkinnedMeshRenderer*>& stages) {
     m_stages.clear();
+    m_stages.reserve(stages.size());
     for (auto* stage : stages) m_stages.emplace_back(stage);
 }
 
