@@ -60,7 +60,7 @@ void CupWithPencils::PlayAnim() {
             end.y = m_desc.PencilsMoveOffset;
             sequence->Insert(rise, platform::tween::MoveLocal(t, end, m_desc.PencilsMoveDuration));
         }
-    sequence->InsertCallback(rise + m_desc.PencilsMoveDuration + m_desc.PencilsMoveDelay,
+    sequence->InsertCallback(rise + m_desc.PencilsMoveDelay,
                              [self = platform::Ref<CupWithPencils>(this)] {
                                  if (CupWithPencils* cup = self.Get()) cup->ReleasePencils();
                              });

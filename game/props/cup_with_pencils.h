@@ -1,7 +1,7 @@
 #pragma once
 // A cup of pencils that tips over when the squad passes: the cup takes its force at a
-// point above itself (so it turns), then its pencils rise out of it and, released, fall
-// out. Every play starts from the saved poses, the pencils kinematic and out of every
+// point above itself (so it turns), then its pencils rise out of it and, released a
+// moment after they began to rise, fall out. Every play starts from the saved poses, the pencils kinematic and out of every
 // contact until they are released.
 
 #include <vector>
@@ -15,7 +15,7 @@ struct CupWithPencilsDesc : FallingObjectDesc {
     float PencilsMoveOffset = 0.5f;    // the pencils' local height when they are pushed out
     float PencilsPunchDelay = 1.0f;    // seconds
     float PencilsMoveDuration = 0.5f;  // seconds
-    float PencilsMoveDelay = 0.3f;     // seconds
+    float PencilsMoveDelay = 0.3f;     // seconds from the start of the rise to their release
 };
 
 class CupWithPencils final : public FallingObject {

@@ -162,6 +162,7 @@ void BuildCup(GameObject& root, const PropItemDesc& desc, const PropPlace& place
     anim.ForceVector = Push(desc, place, {dir * kPushImpulse, 0.0f, 0.0f});
     anim.ForceVerticalOffset = height * 0.5f;
     anim.PencilsMoveOffset = 0.3f;
+    anim.PencilsMoveDuration = 0.25f;  // risen before they are let go
     auto& cupProp = root.AddComponent<CupWithPencils>(anim);
     cupProp.SetBody(&body);
     cupProp.SetPencils(pencils);

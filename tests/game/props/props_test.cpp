@@ -244,13 +244,15 @@ TEST_F(PropsTest, ACupTipsOverAndItsPencilsRiseThenFallOut) {
         EXPECT_TRUE(p->IsKinematic());
         EXPECT_FALSE(p->DetectCollisions);
     }
-    Steps(12);  // 1.5 s: the punch delay and the rise
+    const CupWithPencilsDesc& desc = cup.CupDesc();
+    ASSERT_LT(desc.PencilsMoveDuration, desc.PencilsMoveDelay);
+    Steps(10);  // 1.25 s: the punch delay and the rise
     EXPECT_LT(glm::dot(upright, cup.Body()->GetTransform().Rotation()), 0.999f);  // it turned
     for (auto* p : pencils) {
         EXPECT_FLOAT_EQ(p->GetTransform().LocalPosition().y, cup.CupDesc().PencilsMoveOffset);
         EXPECT_TRUE(p->IsKinematic());
     }
-    Steps(3);  // and the release delay
+    Steps(1);  // 1.375 s: let go 0.3 s after the rise began
     for (auto* p : pencils) {
         EXPECT_FALSE(p->IsKinematic());
         EXPECT_TRUE(p->DetectCollisions);
