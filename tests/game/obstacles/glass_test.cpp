@@ -144,12 +144,14 @@ TEST_F(GlassTest, OnlySquadPencilsInARowSetItOff) {
         TriggerOf(glass).OnActivateEvent(p->GetGameObject());
         EXPECT_FALSE(glass.IsTriggered());
     }
-    // The colour's list starts with the pencil still flying in: the first one in a row goes.
-    Pencil* inRow = nullptr;
-    for (const auto& ref : *squad.Pencils().Find(ColorType::Red))
-        if (ref.Get() && ref.Get()->CurrentState() == State::PlayerActive && !inRow) inRow = ref.Get();
-    TriggerOf(glass).OnActivateEvent(inRow->GetGameObject());
-    EXPECT_EQ(glass.FlyingPencil(), inRow);
+    // A pencil gone without leaving the list is passed over: the first live one in a row goes.
+    const auto& reds = *squad.Pencils().Find(ColorType::Red);
+    ASSERT_EQ(reds.size(), 3u);
+    Pencil* second = reds[1].Get();
+    engine.DestroyImmediate(reds[0].Get()->GetGameObject());
+    ASSERT_EQ(reds[0].Get(), nullptr);
+    TriggerOf(glass).OnActivateEvent(second->GetGameObject());
+    EXPECT_EQ(glass.FlyingPencil(), second);
 }
 
 TEST_F(GlassTest, AFlyingPencilNeitherWearsNorMeetsObstacles) {
