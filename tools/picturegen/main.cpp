@@ -539,6 +539,18 @@ std::string RewardKey(const std::string& name) { return "Rewards/" + name; }
 
 std::string Key(const std::string& picture, const std::string& file) { return "Pictures/" + picture + "/" + file; }
 
+// The images a level decodes as it starts (line art, coloured picture, slot masks) keep
+// all four channels with their rows unfiltered: the game reads RGBA, and the decoder then
+// copies rows instead of undoing filters and widening each texel, for a few hundred bytes
+// more on these flat colours.
+bool SaveForDecoding(const std::string& path, const Image& image) {
+    stbi_write_force_png_filter = 0;
+    const bool ok = !image.Empty() && stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Rgba.data(), image.Width * 4);
+    stbi_write_force_png_filter = -1;
+    if (!ok) std::cerr << "picturegen: cannot write " << path << "\n";
+    return ok;
+}
+
 bool Save(const std::string& path, const Image& image) {
     std::string error;
     if (!SavePng(path, image, error)) {
@@ -616,9 +628,6 @@ int main(int argc, char** argv) {
     const fs::path content(argv[1]);
     const fs::path root = content / "pictures";
     const std::vector<Picture> pictures = Pictures();
-    // The pictures' rows unfiltered: a level decodes them as it starts, and undoing the
-    // adaptive filters costs more there than the few bytes they save on these flat colours.
-    stbi_write_force_png_filter = 0;
     const int maskCount = static_cast<int>((pictures.size() + 2) / 3);
     std::vector<Image> greyMasks;
     std::vector<std::string> entries;
@@ -629,8 +638,8 @@ int main(int argc, char** argv) {
         const Drawn drawn = Draw(picture);
         const std::string dir = (root / picture.Name).string();
         fs::create_directories(dir);
-        if (!Save(dir + "/regions.png", drawn.Regions) || !Save(dir + "/lines.png", drawn.Lines) ||
-            !Save(dir + "/paint.png", drawn.Painted))
+        if (!Save(dir + "/regions.png", drawn.Regions) || !SaveForDecoding(dir + "/lines.png", drawn.Lines) ||
+            !SaveForDecoding(dir + "/paint.png", drawn.Painted))
             return 1;
         for (const char* file : {"lines", "paint", "regions"})
             entries.push_back(EntryLine(Key(picture.Name, file), "Sprite", "pictures/" + picture.Name + "/" + file + ".png"));
@@ -697,7 +706,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string name = "masks_" + std::to_string(m);
-        if (!Save((root / "masks" / (name + ".png")).string(), *merged)) return 1;
+        if (!SaveForDecoding((root / "masks" / (name + ".png")).string(), *merged)) return 1;
         entries.push_back(EntryLine("Pictures/masks/" + name, "Sprite", "pictures/masks/" + name + ".png"));
     }
 
@@ -711,7 +720,6 @@ int main(int argc, char** argv) {
     std::ofstream(root / "coloring_config.json", std::ios::binary | std::ios::trunc) << document.dump(1) << "\n";
     entries.push_back(EntryLine(game::coloring::ColoringConfig::AssetName, "Config", "pictures/coloring_config.json"));
 
-    stbi_write_force_png_filter = -1;
     fs::create_directories(content / "icons");
     const std::vector<Icon> icons = Icons();
     for (const Icon& icon : icons) {
