@@ -44,8 +44,8 @@ public:
     using TextLoader = std::function<std::optional<std::string>(const std::string& key)>;
 
     explicit PictureAssets(Loader loader, TextLoader texts = {});
-    // Reads the store's image entries at once (platform::LoadTextureNow); the store
-    // must outlive the result.
+    // Reads the store's image entries (platform::LoadTextureNow) and its region layouts
+    // (text entries) at once; the store must outlive the result.
     static std::shared_ptr<PictureAssets> FromStore(const platform::assets::AssetStore& store);
 
     // Null (the loader logged why) when the key has no image.
