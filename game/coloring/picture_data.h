@@ -37,6 +37,9 @@ struct ColoringPartData {
     std::string Region;      // the map of the picture's regions
     int RegionValue = 0;     // this region's texels hold this value in the map's first channel
     std::vector<PicturePoint> PointsPositions;  // one per slot, index = slot
+    // The text asset of the map's region layouts (game/coloring/region_layout.h), baked
+    // by the picture tool; without it (older data) a level scans the map.
+    std::string Layout;
 
     // The slot count in use: a negative count in data means no slots.
     int SlotCount() const { return std::max(MaskParts, 0); }
@@ -50,6 +53,7 @@ struct ColoringPartData {
         v("Region", Region);
         v("RegionValue", RegionValue);
         v("PointsPositions", PointsPositions);
+        v("Layout", Layout);
     }
 };
 

@@ -1,11 +1,16 @@
 #include "game/coloring/picture_template.h"
 
-#include <map>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "game/coloring/coloring_part.h"
 #include "game/coloring/mask_reading.h"
+#include "platform/assets/asset_store.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/physics/collision_mesh.h"
@@ -30,16 +35,6 @@ platform::Color32 Texel(const platform::Texture2D& texture, int x, int y) {
     return at < pixels.size() ? pixels[at] : texture.GetPixel32(x, y);
 }
 
-bool InRegion(const platform::Texture2D& map, int x, int y, int value) {
-    return static_cast<int>(Texel(map, x, y).r) == value;
-}
-
-// The map's texel under texel (x, y) of an image of another size.
-glm::ivec2 MapTexel(const platform::Texture2D& map, int x, int y, int width, int height) {
-    if (map.Width() == width && map.Height() == height) return {x, y};
-    return {x * map.Width() / width, y * map.Height() / height};
-}
-
 platform::MaterialPtr MakeMaterial(const std::string& shader, const std::string& name) {
     auto material = std::make_shared<platform::Material>(shader, name);
     material->SetTransparent(true);
@@ -55,27 +50,50 @@ platform::MeshPtr ShiftedQuad(glm::vec2 size, glm::vec3 offset) {
     return mesh;
 }
 
+// The text of a text asset, read at once; none (logged) when the key names none.
+std::optional<std::string> ReadTextNow(const platform::assets::AssetStore& store, const std::string& key) {
+    const std::string path =
+        platform::assets::FindAssetFile(store, key, platform::assets::AssetType::Text, "text", "PictureAssets");
+    if (path.empty()) return std::nullopt;
+    // A picture's layouts are some kilobytes; anything far larger is not one.
+    constexpr std::uintmax_t kMaxBytes = 4u << 20;
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(path, error); error || bytes > kMaxBytes) {
+        platform::Log::Error(platform::Str("PictureAssets: '", path, "' cannot be read or is over ", kMaxBytes, " bytes"));
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        platform::Log::Error(platform::Str("PictureAssets: cannot read '", path, "'"));
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+// The rectangles of the map's texels holding `value`.
+std::vector<RegionRect> MapRects(const platform::Texture2D& map, int value) {
+    const int width = map.Width(), height = map.Height();
+    if (width <= 0 || height <= 0) return {};
+    std::vector<std::uint8_t> values(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            values[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = Texel(map, x, y).r;
+    return ComputeRegionRects(values, width, height, value);
+}
+
 }  // namespace
 
 glm::vec2 RegionCentre(const platform::Texture2D& map, int value) {
-    glm::dvec2 sum{0.0};
-    long long count = 0;
-    for (int y = 0; y < map.Height(); ++y)
-        for (int x = 0; x < map.Width(); ++x)
-            if (InRegion(map, x, y, value)) {
-                sum += glm::dvec2(x + 0.5, y + 0.5);
-                ++count;
-            }
-    if (count == 0) return glm::vec2(0.5f);
-    return {static_cast<float>(sum.x / static_cast<double>(count) / map.Width()),
-            static_cast<float>(sum.y / static_cast<double>(count) / map.Height())};
+    return RegionRectsCentre(MapRects(map, value), map.Width(), map.Height());
 }
 
-PictureAssets::PictureAssets(Loader loader) : m_loader(std::move(loader)) {}
+PictureAssets::PictureAssets(Loader loader, TextLoader texts) : m_loader(std::move(loader)), m_texts(std::move(texts)) {}
 
 std::shared_ptr<PictureAssets> PictureAssets::FromStore(const platform::assets::AssetStore& store) {
-    return std::make_shared<PictureAssets>(
-        [&store](const std::string& key) { return platform::LoadTextureNow(store, key); });
+    return std::make_shared<PictureAssets>([&store](const std::string& key) { return platform::LoadTextureNow(store, key); },
+                                           [&store](const std::string& key) { return ReadTextNow(store, key); });
 }
 
 platform::TexturePtr PictureAssets::Cached(const std::string& key, const std::function<platform::TexturePtr()>& make) {
@@ -90,25 +108,74 @@ platform::TexturePtr PictureAssets::Texture(const std::string& key) {
     return Cached(key, [&] { return m_loader ? m_loader(key) : nullptr; });
 }
 
+const std::unordered_map<int, RegionLayout>& PictureAssets::Layouts(const std::string& key) {
+    if (auto found = m_layouts.find(key); found != m_layouts.end()) return found->second;
+    std::unordered_map<int, RegionLayout> byValue;
+    if (const std::optional<std::string> text = m_texts ? m_texts(key) : std::nullopt) {
+        std::vector<std::string> problems;
+        for (RegionLayout& layout : ReadRegionLayouts(*text, &problems)) byValue.emplace(layout.Value, std::move(layout));
+        for (const std::string& problem : problems)
+            platform::Log::Warning(platform::Str("Region layouts '", key, "' ", problem, ": that region is scanned from its map"));
+    }
+    return m_layouts.emplace(key, std::move(byValue)).first->second;
+}
+
+const RegionLayout* PictureAssets::Texels(const ColoringPartData& part) {
+    const std::string key = platform::Str(part.Region, "|", part.RegionValue, "|", part.Layout);
+    if (auto found = m_texels.find(key); found != m_texels.end()) return found->second ? &*found->second : nullptr;
+    std::optional<RegionLayout> texels;
+    if (!part.Layout.empty()) {
+        const auto& layouts = Layouts(part.Layout);
+        if (auto it = layouts.find(part.RegionValue); it != layouts.end()) texels = it->second;
+    }
+    if (!texels && !m_toldUnbaked) {
+        m_toldUnbaked = true;
+        platform::Log::Info(platform::Str("Picture region '", part.Region, "' value ", part.RegionValue,
+                                          " has no baked layout: regions without one are scanned from their maps"));
+    }
+    if (!texels) {
+        if (const platform::TexturePtr map = Texture(part.Region))
+            texels = RegionLayout{part.RegionValue, map->Width(), map->Height(), MapRects(*map, part.RegionValue)};
+    }
+    const auto& kept = m_texels.emplace(key, std::move(texels)).first->second;
+    return kept ? &*kept : nullptr;
+}
+
 platform::TexturePtr PictureAssets::RegionImage(const ColoringPartData& part) {
     if (part.Region.empty()) return Texture(part.Main);
     const std::string key = platform::Str(part.Main, "|", part.Region, "|", part.RegionValue);
     return Cached(key, [&]() -> platform::TexturePtr {
         const platform::TexturePtr main = Texture(part.Main);
-        const platform::TexturePtr map = Texture(part.Region);
-        if (!main || !map) return main;
-        auto image = std::make_shared<platform::Texture2D>(main->Width(), main->Height(), platform::Color32{0, 0, 0, 0});
+        const RegionLayout* texels = main ? Texels(part) : nullptr;
+        if (!main || !texels) return main;
+        const int width = main->Width(), height = main->Height();
+        auto image = std::make_shared<platform::Texture2D>(width, height, platform::Color32{0, 0, 0, 0});
         image->SetName(key);
-        std::vector<platform::Color32> pixels(static_cast<size_t>(main->Width()) * static_cast<size_t>(main->Height()),
-                                              platform::Color32{0, 0, 0, 0});
-        for (int y = 0; y < main->Height(); ++y) {
-            for (int x = 0; x < main->Width(); ++x) {
-                const glm::ivec2 at = MapTexel(*map, x, y, main->Width(), main->Height());
-                if (InRegion(*map, at.x, at.y, part.RegionValue))
-                    pixels[static_cast<size_t>(y) * static_cast<size_t>(main->Width()) + static_cast<size_t>(x)] = Texel(*main, x, y);
-            }
+        // The image starts transparent; only the region's texels are written (the regions
+        // of a picture share its texels out, so a whole picture writes each texel once).
+        const std::vector<platform::Color32>& source = main->GetPixels32();
+        if (texels->Width == width && texels->Height == height &&
+            source.size() == static_cast<size_t>(width) * static_cast<size_t>(height)) {
+            for (const RegionRect& rect : texels->Rects)
+                for (int y = rect.Y0; y < rect.Y1; ++y) {
+                    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+                    for (int x = rect.X0; x < rect.X1; ++x) image->SetPixel32(x, y, source[row + static_cast<size_t>(x)]);
+                }
+        } else {
+            // A map of another size: each texel takes the map's texel under it.
+            std::vector<std::uint8_t> in(static_cast<size_t>(texels->Width) * static_cast<size_t>(texels->Height), 0);
+            for (const RegionRect& rect : texels->Rects)
+                for (int y = rect.Y0; y < rect.Y1; ++y)
+                    std::fill_n(in.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * static_cast<size_t>(texels->Width) +
+                                                                         static_cast<size_t>(rect.X0)),
+                                rect.X1 - rect.X0, std::uint8_t{1});
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const int mx = x * texels->Width / width, my = y * texels->Height / height;
+                    if (in[static_cast<size_t>(my) * static_cast<size_t>(texels->Width) + static_cast<size_t>(mx)])
+                        image->SetPixel32(x, y, Texel(*main, x, y));
+                }
         }
-        image->SetPixels32(pixels);
         image->SetWrapMode(platform::TextureWrapMode::Clamp);
         image->Apply();
         return image;
@@ -119,10 +186,9 @@ const PictureAssets::RegionShape& PictureAssets::Region(const ColoringPartData& 
     const std::string key = platform::Str(part.Region, "|", part.RegionValue, "|", size.x, "|", size.y);
     if (auto found = m_regions.find(key); found != m_regions.end()) return found->second;
     RegionShape shape;
-    const platform::TexturePtr map = Texture(part.Region);
-    if (map) {
-        shape.Centre = RegionCentre(*map, part.RegionValue);
-        if (auto mesh = RegionCollisionMesh(*map, part.RegionValue, size)) {
+    if (const RegionLayout* texels = Texels(part)) {
+        shape.Centre = RegionRectsCentre(texels->Rects, texels->Width, texels->Height);
+        if (auto mesh = RegionRectsMesh(texels->Rects, texels->Width, texels->Height, size)) {
             // Around the region's object, which stands at the middle of its texels.
             const glm::vec3 offset{(shape.Centre.x - 0.5f) * size.x, (shape.Centre.y - 0.5f) * size.y, 0.0f};
             for (glm::vec3& vertex : mesh->Vertices) vertex -= offset;
@@ -139,15 +205,17 @@ glm::vec2 PictureWorldSize(const PictureData& picture, const PictureTemplateDesc
     return {desc.Width, desc.Width * aspect};
 }
 
-std::shared_ptr<platform::physics::CollisionMesh> RegionCollisionMesh(const platform::Texture2D& map, int value,
-                                                                     glm::vec2 size) {
-    const int width = map.Width();
-    const int height = map.Height();
+std::shared_ptr<platform::physics::CollisionMesh> RegionRectsMesh(const std::vector<RegionRect>& rects, int width,
+                                                                 int height, glm::vec2 size) {
+    if (rects.empty() || width <= 0 || height <= 0) return nullptr;
     auto mesh = std::make_shared<platform::physics::CollisionMesh>();
-    const auto addRect = [&](int x0, int x1, int y0, int y1) {
+    mesh->Vertices.reserve(rects.size() * 4);
+    mesh->Uvs.reserve(rects.size() * 4);
+    mesh->Indices.reserve(rects.size() * 6);
+    for (const RegionRect& rect : rects) {
         // Texel edges to uv and to the quad's local space (uv (0, 0) at the -x, -y corner).
-        const glm::vec2 uv0{static_cast<float>(x0) / static_cast<float>(width), static_cast<float>(y0) / static_cast<float>(height)};
-        const glm::vec2 uv1{static_cast<float>(x1) / static_cast<float>(width), static_cast<float>(y1) / static_cast<float>(height)};
+        const glm::vec2 uv0{static_cast<float>(rect.X0) / static_cast<float>(width), static_cast<float>(rect.Y0) / static_cast<float>(height)};
+        const glm::vec2 uv1{static_cast<float>(rect.X1) / static_cast<float>(width), static_cast<float>(rect.Y1) / static_cast<float>(height)};
         const auto vertex = [&](glm::vec2 uv) {
             mesh->Vertices.push_back({(uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, 0.0f});
             mesh->Uvs.push_back(uv);
@@ -158,30 +226,13 @@ std::shared_ptr<platform::physics::CollisionMesh> RegionCollisionMesh(const plat
         vertex(uv1);
         vertex({uv0.x, uv1.y});
         mesh->Indices.insert(mesh->Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    };
-    // Runs of the row, each extended upwards while the next row has the same run.
-    std::map<std::pair<int, int>, int> open;  // (x0, x1) -> first row
-    for (int y = 0; y <= height; ++y) {
-        std::map<std::pair<int, int>, int> next;
-        if (y < height) {
-            for (int x = 0; x < width;) {
-                if (!InRegion(map, x, y, value)) {
-                    ++x;
-                    continue;
-                }
-                const int x0 = x;
-                while (x < width && InRegion(map, x, y, value)) ++x;
-                const auto run = std::make_pair(x0, x);
-                const auto found = open.find(run);
-                next[run] = found != open.end() ? found->second : y;
-                if (found != open.end()) open.erase(found);
-            }
-        }
-        for (const auto& [run, firstRow] : open) addRect(run.first, run.second, firstRow, y);
-        open = std::move(next);
     }
-    if (mesh->Indices.empty()) return nullptr;
     return mesh;
+}
+
+std::shared_ptr<platform::physics::CollisionMesh> RegionCollisionMesh(const platform::Texture2D& map, int value,
+                                                                     glm::vec2 size) {
+    return RegionRectsMesh(MapRects(map, value), map.Width(), map.Height(), size);
 }
 
 void BuildPicture(platform::GameObject& root, const PictureData& picture, PictureAssets& assets,

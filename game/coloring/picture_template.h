@@ -9,13 +9,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/coloring_controller.h"
+#include "game/coloring/region_layout.h"
 #include "platform/render/texture2d.h"
 
 namespace platform {
@@ -37,10 +40,12 @@ namespace game::coloring {
 class PictureAssets {
 public:
     using Loader = std::function<platform::TexturePtr(const std::string& key)>;
+    // The text of a text asset; none (the loader logged why) when the key has none.
+    using TextLoader = std::function<std::optional<std::string>(const std::string& key)>;
 
-    explicit PictureAssets(Loader loader);
-    // Reads the store's image entries at once (platform::LoadTextureNow); the store
-    // must outlive the result.
+    explicit PictureAssets(Loader loader, TextLoader texts = {});
+    // Reads the store's image entries (platform::LoadTextureNow) and its region layouts
+    // (text entries) at once; the store must outlive the result.
     static std::shared_ptr<PictureAssets> FromStore(const platform::assets::AssetStore& store);
 
     // Null (the loader logged why) when the key has no image.
@@ -59,11 +64,20 @@ public:
     const RegionShape& Region(const ColoringPartData& part, glm::vec2 size);
 
 private:
+    // Where a region's texels lie: its baked layout, else scanned from its map (told once
+    // per cache); null when it has neither.
+    const RegionLayout* Texels(const ColoringPartData& part);
+    // The layouts of a text asset by region value, read once.
+    const std::unordered_map<int, RegionLayout>& Layouts(const std::string& key);
     platform::TexturePtr Cached(const std::string& key, const std::function<platform::TexturePtr()>& make);
 
     Loader m_loader;
+    TextLoader m_texts;
     std::unordered_map<std::string, platform::TexturePtr> m_cache;
     std::unordered_map<std::string, RegionShape> m_regions;
+    std::unordered_map<std::string, std::optional<RegionLayout>> m_texels;
+    std::unordered_map<std::string, std::unordered_map<int, RegionLayout>> m_layouts;
+    bool m_toldUnbaked = false;
 };
 
 struct PictureTemplateDesc {
@@ -85,6 +99,10 @@ std::shared_ptr<platform::physics::CollisionMesh> RegionCollisionMesh(const plat
 // The texture coordinate of the middle of the texels of `map` holding `value`; the
 // picture's middle when none does.
 glm::vec2 RegionCentre(const platform::Texture2D& map, int value);
+
+// The same triangles over rectangles of texels of a map of width x height.
+std::shared_ptr<platform::physics::CollisionMesh> RegionRectsMesh(const std::vector<RegionRect>& rects, int width,
+                                                                 int height, glm::vec2 size);
 
 // Builds the picture on `root` (the template's builder).
 void BuildPicture(platform::GameObject& root, const PictureData& picture, PictureAssets& assets,

@@ -9,6 +9,7 @@
 //   <name>/paint.png    the picture coloured in (each region's coloured image, and the
 //                       gallery's picture)
 //   masks/masks_<j>.png the slot masks of three pictures merged into R, G and B
+//   <name>/layout.txt   where each region's texels lie (game/coloring/region_layout.h)
 //   coloring_config.json the pictures' data (ColoringConfig)
 // and the pictures' entries (label "pictures") in CONTENT_DIR/catalogue.json.
 //
@@ -34,8 +35,10 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <stb/stb_image_write.h>
 
 #include "game/coloring/coloring_config.h"
+#include "game/coloring/region_layout.h"
 #include "platform/json/serializer.h"
 #include "tools/masktool/image.h"
 #include "tools/masktool/mask_baker.h"
@@ -189,7 +192,49 @@ std::vector<Picture> Pictures() {
                      {40, 184, 100, 178},
                      {216, 160, 156, 170},
                      {216, 184, 156, 178}}});
+    list.push_back({"balloon",
+                    {{"sky", ColorType::Blue, MT::HorizontalBlocks, 5, {Box(0, 0, 256, 256)}},
+                     {"cloud", ColorType::Grey, MT::Horizontal, 2, {Oval(206, 56, 32, 13), Oval(222, 46, 20, 12)}},
+                     {"envelope", ColorType::Red, MT::Sectors, 4, {Circle(120, 98, 64), Poly({68, 134, 172, 134, 140, 180, 100, 180})}},
+                     {"stripe", ColorType::Yellow, MT::Vertical, 3, {Oval(120, 104, 22, 68)}},
+                     {"basket", ColorType::Orange, MT::Horizontal, 2, {Box(102, 202, 138, 232)}}},
+                    {{102, 180, 108, 202}, {138, 180, 132, 202}}});
+    list.push_back({"rocket",
+                    {{"space", ColorType::Violet, MT::Horizontal, 5, {Box(0, 0, 256, 256)}},
+                     {"stars", ColorType::Yellow, MT::Vertical, 3, {Circle(42, 52, 8), Circle(212, 120, 7), Circle(56, 190, 7)}},
+                     {"flame", ColorType::Orange, MT::Vertical, 2, {Poly({110, 186, 146, 186, 128, 244})}},
+                     {"fins", ColorType::Red, MT::Horizontal, 2, {Poly({106, 140, 76, 204, 106, 190}), Poly({150, 140, 180, 204, 150, 190})}},
+                     {"body", ColorType::Grey, MT::Horizontal, 4, {Box(104, 62, 152, 192)}},
+                     {"nose", ColorType::Red, MT::Horizontal, 1, {Poly({104, 62, 128, 14, 152, 62})}},
+                     {"window", ColorType::Blue, MT::Vertical, 1, {Circle(128, 104, 13)}}},
+                    {}});
+    list.push_back({"butterfly",
+                    {{"meadow", ColorType::Green, MT::HorizontalBlocks, 4, {Box(0, 0, 256, 256)}},
+                     {"upper wings", ColorType::Blue, MT::Sectors, 4, {Oval(82, 96, 52, 44), Oval(174, 96, 52, 44)}},
+                     {"lower wings", ColorType::Violet, MT::Horizontal, 2, {Oval(92, 168, 36, 32), Oval(164, 168, 36, 32)}},
+                     {"spots", ColorType::Yellow, MT::Horizontal, 2, {Circle(72, 92, 13), Circle(184, 92, 13)}},
+                     {"body", ColorType::Orange, MT::Vertical, 2, {Oval(128, 132, 9, 62)}}},
+                    {{124, 72, 106, 42}, {132, 72, 150, 42}}});
+    list.push_back({"icecream",
+                    {{"wall", ColorType::Pink, MT::Horizontal, 4, {Box(0, 0, 256, 256)}},
+                     {"cone", ColorType::Orange, MT::Vertical, 3, {Poly({86, 132, 170, 132, 128, 242})}},
+                     {"lower scoop", ColorType::Yellow, MT::Horizontal, 3, {Circle(128, 118, 44)}},
+                     {"upper scoop", ColorType::Red, MT::Horizontal, 2, {Circle(128, 70, 34)}},
+                     {"cherry", ColorType::Violet, MT::Vertical, 1, {Circle(128, 30, 11)}}},
+                    {{128, 19, 140, 8}}});
     return list;
+}
+
+// Where a region's texels lie, in the game's texel rows (row 0 at the bottom), so a
+// level need not scan the map.
+game::coloring::RegionLayout BakedLayout(const Image& regions, int value) {
+    std::vector<std::uint8_t> values(static_cast<size_t>(regions.Width) * static_cast<size_t>(regions.Height));
+    for (int y = 0; y < regions.Height; ++y)
+        for (int x = 0; x < regions.Width; ++x)
+            values[static_cast<size_t>(y) * static_cast<size_t>(regions.Width) + static_cast<size_t>(x)] =
+                regions.Get(x, regions.Height - 1 - y).R;
+    return {value, regions.Width, regions.Height,
+            game::coloring::ComputeRegionRects(values, regions.Width, regions.Height, value)};
 }
 
 struct Drawn {
@@ -494,6 +539,18 @@ std::string RewardKey(const std::string& name) { return "Rewards/" + name; }
 
 std::string Key(const std::string& picture, const std::string& file) { return "Pictures/" + picture + "/" + file; }
 
+// The images a level decodes as it starts (line art, coloured picture, slot masks) keep
+// all four channels with their rows unfiltered: the game reads RGBA, and the decoder then
+// copies rows instead of undoing filters and widening each texel, for a few hundred bytes
+// more on these flat colours.
+bool SaveForDecoding(const std::string& path, const Image& image) {
+    stbi_write_force_png_filter = 0;
+    const bool ok = !image.Empty() && stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Rgba.data(), image.Width * 4);
+    stbi_write_force_png_filter = -1;
+    if (!ok) std::cerr << "picturegen: cannot write " << path << "\n";
+    return ok;
+}
+
 bool Save(const std::string& path, const Image& image) {
     std::string error;
     if (!SavePng(path, image, error)) {
@@ -581,8 +638,8 @@ int main(int argc, char** argv) {
         const Drawn drawn = Draw(picture);
         const std::string dir = (root / picture.Name).string();
         fs::create_directories(dir);
-        if (!Save(dir + "/regions.png", drawn.Regions) || !Save(dir + "/lines.png", drawn.Lines) ||
-            !Save(dir + "/paint.png", drawn.Painted))
+        if (!Save(dir + "/regions.png", drawn.Regions) || !SaveForDecoding(dir + "/lines.png", drawn.Lines) ||
+            !SaveForDecoding(dir + "/paint.png", drawn.Painted))
             return 1;
         for (const char* file : {"lines", "paint", "regions"})
             entries.push_back(EntryLine(Key(picture.Name, file), "Sprite", "pictures/" + picture.Name + "/" + file + ".png"));
@@ -603,6 +660,7 @@ int main(int argc, char** argv) {
         item.Picture.Lines = Key(picture.Name, "lines");
 
         Image mask = Image::Filled(kSize, kSize, kWhite);
+        std::vector<game::coloring::RegionLayout> layouts;
         for (size_t r = 0; r < picture.Regions.size(); ++r) {
             const Region& region = picture.Regions[r];
             RegionSelect select;
@@ -622,8 +680,14 @@ int main(int argc, char** argv) {
             part.Region = Key(picture.Name, "regions");
             part.RegionValue = RegionValue(r);
             part.PointsPositions = baked.Anchors;
+            part.Layout = Key(picture.Name, "layout");
+            layouts.push_back(BakedLayout(drawn.Regions, RegionValue(r)));
             item.Picture.Parts.push_back(std::move(part));
         }
+        std::ofstream(dir + "/layout.txt", std::ios::binary | std::ios::trunc)
+            << game::coloring::FormatRegionLayouts(
+                   layouts, "written by picturegen: value, map size, then x0 y0 x1 y1 of each rectangle (rows from the bottom)");
+        entries.push_back(EntryLine(Key(picture.Name, "layout"), "Text", "pictures/" + picture.Name + "/layout.txt"));
         greyMasks.push_back(std::move(mask));
         config.Items().push_back(std::move(item));
     }
@@ -642,7 +706,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string name = "masks_" + std::to_string(m);
-        if (!Save((root / "masks" / (name + ".png")).string(), *merged)) return 1;
+        if (!SaveForDecoding((root / "masks" / (name + ".png")).string(), *merged)) return 1;
         entries.push_back(EntryLine("Pictures/masks/" + name, "Sprite", "pictures/masks/" + name + ".png"));
     }
 

@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/coloring/coloring_config.h"
 
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
@@ -44,7 +47,8 @@ TEST(GalleryDescTest, ADocumentWithoutRoomsIsRefused) {
     }
 }
 
-// The shipped gallery frames every picture the game ships, each once, rising with the rooms.
+// The shipped gallery frames every picture the game ships, each once, rising with the rooms,
+// and no frame waits for a picture that is not shipped.
 TEST(GalleryDescTest, TheShippedGalleryHasAFrameForEveryShippedPicture) {
     std::ifstream in(platform::resources::ContentDirectory() + "/resources/Gallery.json");
     ASSERT_TRUE(in);
@@ -62,7 +66,12 @@ TEST(GalleryDescTest, TheShippedGalleryHasAFrameForEveryShippedPicture) {
         EXPECT_GE(column, 1);
     }
     for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<int>(i));
-    EXPECT_GE(ids.size(), 8u);  // content/pictures ships eight
+    std::ifstream pictures(platform::resources::ContentDirectory() + "/pictures/coloring_config.json");
+    ASSERT_TRUE(pictures);
+    game::coloring::ColoringConfig config;
+    ASSERT_TRUE(game::coloring::LoadColoringConfig(nlohmann::json::parse(pictures), config).empty());
+    EXPECT_EQ(ids.size(), config.Items().size());
+    EXPECT_GE(ids.size(), 12u);  // content/pictures ships twelve
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The pictures shipped in content/pictures, read the way the game will read them.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/mask_reading.h"
+#include "game/coloring/region_layout.h"
 #include "platform/assets/catalogue.h"
 #include "platform/log/log.h"
 #include "platform/resources/content_directory.h"
@@ -62,8 +64,8 @@ protected:
     std::map<std::string, Image> m_images;
 };
 
-TEST_F(PicturesContent, AtLeastEightPicturesOfSeveralColouredRegions) {
-    ASSERT_GE(m_config.Items().size(), 8u);
+TEST_F(PicturesContent, TwelvePicturesOfSeveralColouredRegions) {
+    ASSERT_GE(m_config.Items().size(), 12u);
     std::set<int> ids;
     for (const auto& item : m_config.Items()) {
         EXPECT_TRUE(ids.insert(item.Id).second) << "id " << item.Id << " twice";
@@ -121,6 +123,36 @@ TEST_F(PicturesContent, EverySlotHasTexelsAndItsAnchorReadsAsItself) {
                 EXPECT_EQ(game::coloring::ReadMaskSlot(mask.View(), point.X, point.Y, picture.ChannelMask, part.SlotCount()), k)
                     << where << " anchor " << k;
             }
+        }
+    }
+}
+
+// The layouts shipped next to the pictures are those of their region maps (rows from the
+// bottom, as the game's textures read them): a map drawn again without its layouts is
+// caught here.
+TEST_F(PicturesContent, EveryRegionsBakedLayoutIsItsMapsTexels) {
+    for (const auto& item : m_config.Items()) {
+        for (size_t r = 0; r < item.Picture.Parts.size(); ++r) {
+            const auto& part = item.Picture.Parts[r];
+            const std::string where = item.Picture.Name + " region " + std::to_string(r);
+            const auto* entry = m_catalogue.Find(part.Layout);
+            ASSERT_NE(entry, nullptr) << where << " has no baked layout";
+            EXPECT_EQ(entry->Type, platform::assets::AssetType::Text) << where;
+            std::vector<std::string> problems;
+            const auto layouts = game::coloring::ReadRegionLayouts(ReadFile(entry->ResolvedPath), &problems);
+            EXPECT_TRUE(problems.empty()) << where << ": " << problems.front();
+            const auto layout = std::find_if(layouts.begin(), layouts.end(), [&](const auto& l) { return l.Value == part.RegionValue; });
+            ASSERT_NE(layout, layouts.end()) << where;
+
+            const Image& regions = Texture(part.Region);
+            std::vector<std::uint8_t> values(static_cast<size_t>(regions.Width) * static_cast<size_t>(regions.Height));
+            for (int y = 0; y < regions.Height; ++y)
+                for (int x = 0; x < regions.Width; ++x)
+                    values[static_cast<size_t>(y * regions.Width + x)] = regions.Get(x, regions.Height - 1 - y).R;
+            EXPECT_EQ(layout->Width, regions.Width) << where;
+            EXPECT_EQ(layout->Height, regions.Height) << where;
+            EXPECT_EQ(layout->Rects, game::coloring::ComputeRegionRects(values, regions.Width, regions.Height, part.RegionValue))
+                << where;
         }
     }
 }
