@@ -1,6 +1,6 @@
 // One frame of gameplay with 5, 50 and 200 pencils in the squad (a straight level with
-// borders and loose items, the squad running and drawing; and the 200 with ten props), a whole 60-second level of it,
-// and whole levels played by the bot in the headless game: levels per second with the
+// borders and loose items, the squad running and drawing; and the 200 with ten panes and
+// ten props), a whole 60-second level of it, and whole levels played by the bot in the headless game: levels per second with the
 // bot, and the game's own frames of one level (the bot's thinking left out).
 //
 // The measured frames go through MeasuredFrame / MeasuredGameFrame, so scripts/profile
@@ -133,8 +133,8 @@ private:
     game::QuelmoLevelInfo* m_level = nullptr;
 };
 
-void BM_LevelFrame(benchmark::State& state) {
-    BenchLevel bench(static_cast<int>(state.range(0)), 600.0f);
+// Frames of the running squad; it is put back at the start before the track ends.
+void RunLevelFrames(benchmark::State& state, BenchLevel& bench) {
     if (!bench.Ok()) {
         state.SkipWithError("the bench level was refused");
         return;
@@ -150,34 +150,29 @@ void BM_LevelFrame(benchmark::State& state) {
         }
     }
     state.counters["squad"] = static_cast<double>(player.Pencils().TotalCount());
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    BenchLevel bench(static_cast<int>(state.range(0)), 600.0f);
+    RunLevelFrames(state, bench);
 }
 BENCHMARK(BM_LevelFrame)->Arg(5)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The 200-pencil frame with ten animated props beside the track, each set off as the squad passes.
-void BM_LevelFrameWithProps(benchmark::State& state) {
+// The 200-pencil frame with ten animated props beside the track, each set off as the squad
+// passes, and with ten red glass panes on it: each takes a pencil and shatters, and its
+// pieces fall and lie on the ground for the rest of the run.
+void BM_LevelFrameWithPanesAndProps(benchmark::State& state) {
     const char* kinds[] = {"cactus", "falling", "cup", "rotating", "stapler"};
-    std::string props;
-    for (int i = 0; i < 10; ++i)
-        props += platform::Str(R"({"type": "prop", "prop": ")", kinds[i % 5], R"(", "at": [)", (i % 2 ? 6.1 : -6.1), ", ", 20 + i * 50,
+    std::string items;
+    for (int i = 0; i < 10; ++i) {
+        items += platform::Str(R"({"type": "prop", "prop": ")", kinds[i % 5], R"(", "at": [)", (i % 2 ? 6.1 : -6.1), ", ", 20 + i * 50,
                                "]}, ");
-    BenchLevel bench(200, 600.0f, props);
-    if (!bench.Ok()) {
-        state.SkipWithError("the bench level was refused");
-        return;
+        items += platform::Str(R"({"type": "glass", "at": [0, )", 40 + i * 50, R"(], "color": "Red", "size": [2.2, 1.6]}, )");
     }
-    platform::Engine& engine = bench.Engine();
-    game::player::PlayerController& player = bench.Player();
-    for (auto _ : state) {
-        MeasuredFrame(engine);
-        if (player.GetTransform().Position().z > 550.0f) {
-            state.PauseTiming();
-            player.GetTransform().SetPosition(glm::vec3(0.0f));
-            state.ResumeTiming();
-        }
-    }
-    state.counters["squad"] = static_cast<double>(player.Pencils().TotalCount());
+    BenchLevel bench(200, 600.0f, items);
+    RunLevelFrames(state, bench);
 }
-BENCHMARK(BM_LevelFrameWithProps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameWithPanesAndProps)->Unit(benchmark::kMicrosecond);
 
 // A whole minute of the bench level with 50 pencils, from the start: one iteration is
 // 3600 frames, the game alone (no bot, no panels).
