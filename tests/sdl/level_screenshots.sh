@@ -13,7 +13,7 @@ game="$1"; probe="$2"; data="$3"; artefacts="$4"; content="$5"
 track_frame=240
 level_frame=400
 uncoloured_frame=990
-coloured_frame=1150
+coloured_frame=1070
 # The lighter squares of the ground (TrackLooks::GroundColor, game/level/track_looks.h).
 track_colour="#EDE8DB"
 # Level 1 colours the first authored picture.
