@@ -14,7 +14,32 @@ namespace game::effects {
 
 // --- LightSettings -------------------------------------------------------------------
 
+namespace {
+struct LightSettingsOwner {
+    explicit LightSettingsOwner(platform::Engine&) {}
+    platform::Ref<LightSettings> Current;
+};
+}  // namespace
+
+LightSettings* LightSettings::InPlay(platform::Engine& engine) {
+    return engine.GetExtension<LightSettingsOwner>().Current.Get();
+}
+
+void LightSettings::OnEnable() {
+    if (InPlay(GetEngine()) != this) Apply();
+}
+
+void LightSettings::OnDisable() {
+    auto& owner = GetEngine().GetExtension<LightSettingsOwner>();
+    if (owner.Current.Get() != this) return;
+    owner.Current = {};
+    SetKeywordEnabled("SCREENSPACE_FOG", false);
+    SetKeywordEnabled("LUT", false);
+    platform::ShaderGlobals::Of(GetEngine()).Values.SetInt("_UseCustomSpecDir", 0);
+}
+
 void LightSettings::Apply() {
+    GetEngine().GetExtension<LightSettingsOwner>().Current = platform::Ref<LightSettings>(*this);
     platform::RenderSettings& settings = platform::RenderSettings::Of(GetEngine());
     if (m_desc.shadowDistance) settings.ShadowDistance = *m_desc.shadowDistance;
     platform::ShaderGlobals& globals = platform::ShaderGlobals::Of(GetEngine());

@@ -50,8 +50,18 @@ public:
     void SetFogValues(float start, float length);
     static void SetKeywordEnabled(std::string_view key, bool value);
 
+    // The settings that published the engine's values last and are still enabled; null
+    // when none is.
+    static LightSettings* InPlay(platform::Engine& engine);
+
 protected:
     void Awake() override { Apply(); }
+    // Back on after being switched off: its values are published again.
+    void OnEnable() override;
+    // The scene's switches (screen fog, the lookup texture, the custom specular
+    // direction) go off with the scene that set them, so the next scene is not drawn
+    // through them.
+    void OnDisable() override;
 
 private:
     LightSettingsDesc m_desc;

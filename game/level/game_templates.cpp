@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/camera/camera_manager.h"
+#include "game/effects/shared_effects.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/pencil/pencil_mesh.h"
 #include "game/pencil/pencil_model.h"
@@ -26,6 +27,8 @@
 namespace game {
 
 namespace {
+
+constexpr float kRigFieldOfView = 50.0f;
 
 // One shared pencil mesh: every pencil draws the same geometry and differs only in its
 // property blocks and blend-shape weight.
@@ -146,9 +149,12 @@ void BuildCameraRig(platform::GameObject& root) {
     mixerDesc.Priority = 100;
     auto& mixer = mixerObject.AddComponent<platform::camera::MixingCamera>(mixerDesc);
 
+    // Behind and above the squad, looking down the track to a point ahead of it: the
+    // squad in the lower part of the view, the track ahead and the horizon at the top.
     platform::camera::VirtualCameraDesc followDesc;
-    followDesc.FieldOfView = 40.0f;
-    followDesc.FollowOffset = glm::vec3(0.0f, 9.0f, -8.0f);
+    followDesc.FieldOfView = kRigFieldOfView;
+    followDesc.FollowOffset = glm::vec3(0.0f, 7.5f, -12.0f);
+    followDesc.LookAtOffset = glm::vec3(0.0f, 0.0f, 8.0f);
     auto& defaultObject = engine.CreateGameObject(CameraNames::Default, &mixerObject.GetTransform());
     auto& defaultCamera = defaultObject.AddComponent<platform::camera::VirtualCamera>(followDesc);
 
@@ -160,9 +166,14 @@ void BuildCameraRig(platform::GameObject& root) {
 
     auto& cameraObject = engine.CreateGameObject("main_camera", &root.GetTransform());
     cameraObject.SetTag(platform::Camera::kMainCameraTag);
-    cameraObject.GetTransform().SetPosition(glm::vec3(0.0f, 9.0f, -8.0f));
+    cameraObject.GetTransform().SetPosition(followDesc.FollowOffset);
     auto& camera = cameraObject.AddComponent<platform::Camera>();
-    camera.FieldOfView = 40.0f;
+    camera.FieldOfView = kRigFieldOfView;
+    // A soft dark frame round the view.
+    effects::VignetteRendererDesc vignette;
+    vignette.tint = glm::vec4(0.12f, 0.1f, 0.18f, 0.35f);
+    vignette.width = 0.14f;
+    cameraObject.AddComponent<effects::VignetteRenderer>(vignette);
     cameraObject.AddComponent<platform::camera::CameraBrain>();
     auto& raycaster = cameraObject.AddComponent<platform::physics::PhysicsRaycaster>();
     platform::Ref<platform::Camera> cameraRef(camera);
@@ -171,7 +182,9 @@ void BuildCameraRig(platform::GameObject& root) {
         return std::nullopt;
     });
 
-    root.AddComponent<CameraManager>().SetParts(mixer, camera, defaultCamera);
+    CameraManagerDesc rigDesc;
+    rigDesc.DefaultFov = kRigFieldOfView;
+    root.AddComponent<CameraManager>(rigDesc).SetParts(mixer, camera, defaultCamera);
 }
 
 void BuildVibrations(platform::GameObject& root) { root.AddComponent<VibrateManager>(); }

@@ -19,6 +19,7 @@
 #include "game/obstacles/glass_template.h"
 #include "game/level/quelmo_level_info.h"
 #include "game/level/squad_services.h"
+#include "game/level/track_looks.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/props/prop_templates.h"
 #include "platform/assets/asset_store.h"
@@ -52,10 +53,6 @@ std::shared_ptr<platform::Material> ColoredMaterial(const char* name, glm::vec4 
     return material;
 }
 
-const std::shared_ptr<platform::Material>& GroundMaterial() {
-    static const auto m = ColoredMaterial("ground", {0.93f, 0.91f, 0.86f, 1.0f});
-    return m;
-}
 const std::shared_ptr<platform::Material>& BorderMaterial() {
     static const auto m = ColoredMaterial("border", {0.55f, 0.6f, 0.7f, 1.0f});
     return m;
@@ -127,6 +124,10 @@ void BuildTrack(platform::GameObject& parent, const LevelDesc& desc, const Track
     const float total = length + kPictureOffset + kSegmentLength;
     const int segments = static_cast<int>(std::ceil(total / kSegmentLength)) + 1;
     const float halfWidth = desc.TrackWidth * 0.5f;
+    const glm::vec3 groundSize(desc.TrackWidth + 2.0f * kBorderThickness, kGroundThickness, kSegmentLength * 1.05f);
+    const platform::MeshPtr groundMesh = TrackLooks::GroundMesh(groundSize);
+    const std::vector<platform::MaterialPtr> groundMaterials = {
+        TrackLooks::Ground(groundSize.x, groundSize.z, kSegmentLength), TrackLooks::Side(groundSize.z, kSegmentLength)};
     for (int i = 0; i < segments; ++i) {
         const float from = static_cast<float>(i) * kSegmentLength - kSegmentLength * 0.5f;
         const TrackFrame frame = frames.At(from + kSegmentLength * 0.5f);
@@ -136,7 +137,8 @@ void BuildTrack(platform::GameObject& parent, const LevelDesc& desc, const Track
         auto& ground = Place(parent, LevelBuilderNames::Ground, frame, 0.0f, -kGroundThickness * 0.5f);
         auto& groundBox = ground.AddComponent<platform::physics::BoxCollider>();
         groundBox.Size = glm::vec3(desc.TrackWidth + 2.0f * kBorderThickness, kGroundThickness, pieceLength);
-        AddMesh(ground, platform::meshes::Box(groundBox.Size), GroundMaterial());
+        ground.AddComponent<platform::MeshFilter>(groundMesh);
+        ground.AddComponent<platform::MeshRenderer>(groundMaterials[0]).SetSharedMaterials(groundMaterials);
 
         for (float sign : {-1.0f, 1.0f}) {
             auto& border = Place(parent, LevelBuilderNames::Border, frame, sign * (halfWidth + kBorderThickness * 0.5f),
@@ -353,6 +355,9 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
 
     if (desc.Coloring) BuildColoring(root, level, desc, frames, length);
     level.FindGlasses();
+
+    // The fog and highlight the shaders read.
+    AddLevelLightSettings(sun, desc, sky);
 }
 
 std::vector<std::string> RegisterLevelTemplates(platform::TemplateRegistry& templates,

@@ -63,6 +63,29 @@ void FillCamera(const RenderList& list, bool first, SceneFrame& frame) {
         break;
     }
     frame.Light.Ambient = glm::vec3(env.AmbientColor);
+    // A perspective projection has -1 there; an orthographic one 0.
+    frame.Sky.ByDirection = camera.Projection[2][3] != 0.0f;
+
+    frame.Fog = {};
+    frame.Fog.Distance = env.Fog;
+    frame.Fog.Color = glm::vec3(env.FogColor);
+    frame.Fog.Start = env.FogStart;
+    frame.Fog.End = env.FogEnd;
+    if (const PropertySheet* globals = list.Globals) {
+        const auto has = [&list](std::string_view keyword) {
+            return list.GlobalKeywords && list.GlobalKeywords->count(keyword) > 0;
+        };
+        frame.Fog.Screen = has(GlRenderBackend::kScreenFogKeyword);
+        frame.Fog.ScreenBottom = globals->FindColor("_FogBottomColor").value_or(glm::vec4(0.0f));
+        frame.Fog.ScreenTop = globals->FindColor("_FogTopColor").value_or(glm::vec4(0.0f));
+        frame.Fog.ScreenStart = globals->FindFloat("_FogStart").value_or(0.0f);
+        frame.Fog.ScreenLength = globals->FindFloat("_FogLength").value_or(1.0f);
+        if (globals->FindFloat("_UseCustomSpecDir").value_or(0.0f) == 1.0f)
+            if (const auto direction = globals->FindVector("_SpecDir"); direction && glm::length(glm::vec3(*direction)) > 1e-6f) {
+                frame.Light.Specular = true;
+                frame.Light.SpecularDirection = glm::normalize(glm::vec3(*direction));
+            }
+    }
 }
 
 }  // namespace
@@ -83,6 +106,8 @@ void GlRenderBackend::Draw(const RenderList& list) {
                 if (const MaskedPictureShader* picture =
                         item.Material ? MaskedPictureShaders::Find(item.Material->ShaderName()) : nullptr)
                     AddPicture(item, *picture, frame);
+                else if (item.Material && item.Material->ShaderName() == kVignetteShader)
+                    AddVignette(item, frame);
                 else
                     AddMesh(item, frame);
                 break;
@@ -223,6 +248,23 @@ void GlRenderBackend::AddPicture(const DrawItem& item, const MaskedPictureShader
     draw.PartCount = std::isfinite(parts) ? int(std::clamp(parts, 1.0f, 65536.0f)) : 1;
     if (const std::vector<float>* unlock = values.FindFloatArray(shader.UnlockParts)) draw.UnlockParts = *unlock;
     frame.Pictures.push_back(std::move(draw));
+}
+
+void GlRenderBackend::AddVignette(const DrawItem& item, SceneFrame& frame) {
+    auto mesh = MeshFor(item);
+    if (!mesh) return;
+    const PropertyLayers& values = item.Properties;
+    VignetteDraw draw;
+    draw.Mesh = std::move(mesh);
+    draw.Texture = TextureFor(values.FindTexture(Material::kMainTexture));
+    draw.Tint = values.FindColor("_Tint").value_or(draw.Tint);
+    draw.Width = values.FindFloat("_Width").value_or(0.0f);
+    draw.Transparency = values.FindFloat("_Transparency").value_or(1.0f);
+    draw.Ratio = values.FindFloat("_Ratio").value_or(1.0f);
+    draw.Vertical = values.FindFloat("_Vertical").value_or(1.0f) != 0.0f;
+    draw.BlendSrc = int(values.FindFloat("_BlendSrc").value_or(5.0f));
+    draw.BlendDst = int(values.FindFloat("_BlendDst").value_or(10.0f));
+    frame.Vignettes.push_back(std::move(draw));
 }
 
 void GlRenderBackend::AddTrail(const DrawItem& item, const RenderList& list, SceneFrame& frame) {

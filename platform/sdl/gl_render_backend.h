@@ -10,7 +10,9 @@
 // Shader names: a shader registered in MaskedPictureShaders (by the layer that owns it)
 // draws a picture with its slot mask, reading the property names registered with it; a
 // name containing "Unlit" is drawn without light; particles whose shader name contains
-// "Additive" add up. An item without a
+// "Additive" add up; kVignetteShader is a screen frame. From the globals: the screen fog
+// (kScreenFogKeyword) and, with "_UseCustomSpecDir" 1, a highlight towards "_SpecDir";
+// from the scene's settings its distance fog. An item without a
 // material gets kDefaultColor, lit. Trails become ribbons, particles camera quads.
 //
 // Frames: BeginFrame starts the next picture, Draw adds one layer per camera (the first
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +44,12 @@ class WindowRunner;
 class GlRenderBackend final : public IRenderBackend {
 public:
     static constexpr glm::vec4 kDefaultColor{0.8f, 0.8f, 0.8f, 1.0f};
+    // A screen frame over the camera's view ("_MainTex", "_Tint", "_Width", "_Transparency",
+    // "_Ratio", "_Vertical", "_BlendSrc", "_BlendDst"), drawn after the rest of its frame.
+    static constexpr std::string_view kVignetteShader = "Vignette";
+    // With this global keyword on, the lit meshes take the screen fog of the globals
+    // "_FogBottomColor", "_FogTopColor", "_FogStart" and "_FogLength".
+    static constexpr std::string_view kScreenFogKeyword = "SCREENSPACE_FOG";
     // GPU copies of a renderer's bent mesh nobody drew for this many frames are let go.
     static constexpr int64_t kKeepUnusedFrames = 120;
 
@@ -99,6 +108,7 @@ private:
     std::shared_ptr<const TextureData> TextureFor(const TexturePtr& texture, bool nearest = false);
     void AddMesh(const DrawItem& item, SceneFrame& frame);
     void AddPicture(const DrawItem& item, const MaskedPictureShader& shader, SceneFrame& frame);
+    void AddVignette(const DrawItem& item, SceneFrame& frame);
     void AddTrail(const DrawItem& item, const RenderList& list, SceneFrame& frame);
     void AddParticles(const DrawItem& item, SceneFrame& frame);
     void Collect();

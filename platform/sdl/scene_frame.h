@@ -70,6 +70,41 @@ struct SkyGradient {
     bool Enabled = true;
     glm::vec4 Top{0.45f, 0.70f, 0.95f, 1.0f};
     glm::vec4 Bottom{0.90f, 0.95f, 1.0f, 1.0f};
+    // By the view's direction (a perspective camera): Bottom at the horizon and below,
+    // Top from kTopElevation up. Off: from the bottom of the screen to its top.
+    bool ByDirection = false;
+    static constexpr float kTopElevation = 0.25f;  // sine of the elevation (about 14 degrees)
+};
+
+// Fog over the lit meshes, mixed in after the light. Distance fog goes linearly from
+// Start to End along the view (the scene's fog); screen fog by the pixel's height on
+// screen (0 bottom, 1 top) from ScreenStart over ScreenLength, its colour going from
+// ScreenBottom to ScreenTop up the screen, its strength their alpha.
+struct FogSettings {
+    bool Distance = false;
+    glm::vec3 Color{0.5f};
+    float Start = 0.0f;
+    float End = 300.0f;
+    bool Screen = false;
+    glm::vec4 ScreenBottom{0.0f};
+    glm::vec4 ScreenTop{0.0f};
+    float ScreenStart = 0.0f;
+    float ScreenLength = 1.0f;
+};
+
+// A screen frame over the whole view: its outer edge on the view's border, its inner
+// edge Width (of the view's shorter side) further in, faded from Tint at the border to
+// clear inside, or shaded by Texture along that way (u 0 border, 1 inner edge).
+struct VignetteDraw {
+    std::shared_ptr<const MeshData> Mesh;  // the 8-vertex frame: outer and inner vertex pairs
+    std::shared_ptr<const TextureData> Texture;
+    glm::vec4 Tint{0.0f, 0.0f, 0.0f, 1.0f};
+    float Width = 0.0f;
+    float Transparency = 1.0f;
+    float Ratio = 1.0f;  // the view's width over its height
+    bool Vertical = true;
+    int BlendSrc = 5;   // blend factors by the engine's numbers: 5 source alpha
+    int BlendDst = 10;  // 10 one minus source alpha
 };
 
 struct DirectionalLight {
@@ -77,6 +112,10 @@ struct DirectionalLight {
     glm::vec3 Color{1.0f};
     float Intensity = 1.0f;
     glm::vec3 Ambient{0.45f};
+    // A highlight towards SpecularDirection (pointing to the light) when set.
+    bool Specular = false;
+    glm::vec3 SpecularDirection{0.0f, 1.0f, 0.0f};
+    float SpecularStrength = 0.3f;
 };
 
 // A colouring picture region: the main texture where the slot is unlocked, the line
@@ -108,10 +147,12 @@ struct SceneFrame {
     glm::vec4 ClearColor{0.0f, 0.0f, 0.0f, 1.0f};
     SkyGradient Sky;
     DirectionalLight Light;
+    FogSettings Fog;
     std::vector<MeshDraw> Meshes;
     std::vector<MaskedPictureDraw> Pictures;
     std::vector<RibbonDraw> Ribbons;
     std::vector<ParticleBatch> Particles;
+    std::vector<VignetteDraw> Vignettes;  // over everything else of the frame
 };
 
 // The colouring slot of a mask value v in [0, 1] for n slots: the nearest of the n

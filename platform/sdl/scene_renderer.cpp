@@ -38,8 +38,10 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec2 vRawUv;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
     vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
     vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
     vRawUv = aUv;
     vColor = aColor;
@@ -47,23 +49,54 @@ void main() {
 }
 )";
 
+// Light (diffuse, and a highlight towards the specular direction when asked), then fog:
+// by distance from the camera and by height on screen.
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec2 vRawUv;
 in vec4 vColor;
+in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uSpecular;
+uniform vec3 uSpecularDirection;
+uniform float uSpecularStrength;
+uniform vec3 uCameraPosition;
+uniform int uDistanceFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uScreenFog;
+uniform vec4 uScreenFogBottom;
+uniform vec4 uScreenFogTop;
+uniform vec2 uScreenFogRange;
+uniform vec2 uViewport;
 out vec4 oColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
     if (uLit != 0) {
-        float diffuse = max(dot(normalize(vNormal), -normalize(uLightDirection)), 0.0);
+        vec3 n = normalize(vNormal);
+        float diffuse = max(dot(n, -normalize(uLightDirection)), 0.0);
         base.rgb *= uAmbient + uLightColor * diffuse;
+        if (uSpecular != 0) {
+            vec3 h = normalize(normalize(uSpecularDirection) + normalize(uCameraPosition - vWorld));
+            base.rgb += uLightColor * (uSpecularStrength * pow(max(dot(n, h), 0.0), 24.0));
+        }
+    }
+    if (uDistanceFog != 0) {
+        float span = max(uFogRange.y - uFogRange.x, 1e-4);
+        float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / span, 0.0, 1.0);
+        base.rgb = mix(base.rgb, uFogColor, f);
+    }
+    if (uScreenFog != 0) {
+        float height = clamp(gl_FragCoord.y / max(uViewport.y, 1.0), 0.0, 1.0);
+        float f = clamp((height - uScreenFogRange.x) / max(uScreenFogRange.y, 1e-4), 0.0, 1.0);
+        vec4 fog = mix(uScreenFogBottom, uScreenFogTop, height);
+        base.rgb = mix(base.rgb, fog.rgb, f * fog.a);
     }
     oColor = base;
 }
@@ -130,20 +163,88 @@ void main() { oColor = texture(uTexture, vUv) * vColor; }
 
 const char* kSkyVertex = R"(#version 330 core
 out float vHeight;
+out vec2 vScreen;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vHeight = p.y * 0.5 + 0.5;
+    vScreen = p;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// By direction, the pixel's ray is found from its near and far points.
 const char* kSkyFragment = R"(#version 330 core
 in float vHeight;
+in vec2 vScreen;
 uniform vec4 uTop;
 uniform vec4 uBottom;
+uniform int uByDirection;
+uniform mat4 uInverseViewProjection;
+uniform float uTopElevation;
 out vec4 oColor;
-void main() { oColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
+void main() {
+    float t = vHeight;
+    if (uByDirection != 0) {
+        vec4 nearPoint = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
+        vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+        vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+        t = ray.y / uTopElevation;
+    }
+    oColor = mix(uBottom, uTop, clamp(t, 0.0, 1.0));
+}
 )";
+
+// The vignette's frame: outer vertices (uv 0) on the view's border, inner ones (uv 1)
+// moved in by the width, the same number of pixels on every side.
+const char* kVignetteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform float uWidth;
+uniform float uRatio;
+uniform int uVertical;
+out float vEdge;
+void main() {
+    vec2 p = clamp(aPosition.xy, -1.0, 1.0);
+    vec2 inset = uVertical != 0 ? vec2(uWidth, uWidth * uRatio) : vec2(uWidth / uRatio, uWidth);
+    p -= sign(p) * inset * 2.0 * aUv.x;
+    vEdge = aUv.x;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kVignetteFragment = R"(#version 330 core
+in float vEdge;
+uniform sampler2D uTexture;
+uniform int uHasTexture;
+uniform vec4 uTint;
+uniform float uTransparency;
+out vec4 oColor;
+void main() {
+    vec4 c = uTint;
+    if (uHasTexture != 0) c *= texture(uTexture, vec2(vEdge, 0.5));
+    else c.a *= (1.0 - vEdge) * (1.0 - vEdge);
+    c.a *= uTransparency;
+    oColor = c;
+}
+)";
+
+// The engine's blend factor numbers to GL's.
+GLenum BlendFactor(int factor, GLenum fallback) {
+    switch (factor) {
+    case 0: return GL_ZERO;
+    case 1: return GL_ONE;
+    case 2: return GL_DST_COLOR;
+    case 3: return GL_SRC_COLOR;
+    case 4: return GL_ONE_MINUS_DST_COLOR;
+    case 5: return GL_SRC_ALPHA;
+    case 6: return GL_ONE_MINUS_SRC_COLOR;
+    case 7: return GL_DST_ALPHA;
+    case 8: return GL_ONE_MINUS_DST_ALPHA;
+    case 9: return GL_SRC_ALPHA_SATURATE;
+    case 10: return GL_ONE_MINUS_SRC_ALPHA;
+    default: return fallback;
+    }
+}
 
 std::shared_ptr<const TextureData> MakeDot() {
     constexpr int kSize = 32;
@@ -166,6 +267,20 @@ void ApplyLight(GlProgram& program, const DirectionalLight& light) {
     program.Set("uLightDirection", light.Direction);
     program.Set("uLightColor", light.Color * light.Intensity);
     program.Set("uAmbient", light.Ambient);
+    program.Set("uSpecular", light.Specular ? 1 : 0);
+    program.Set("uSpecularDirection", light.SpecularDirection);
+    program.Set("uSpecularStrength", light.SpecularStrength);
+}
+
+void ApplyFog(GlProgram& program, const FogSettings& fog, glm::ivec2 viewport) {
+    program.Set("uDistanceFog", fog.Distance ? 1 : 0);
+    program.Set("uFogColor", fog.Color);
+    program.Set("uFogRange", glm::vec2(fog.Start, fog.End));
+    program.Set("uScreenFog", fog.Screen ? 1 : 0);
+    program.Set("uScreenFogBottom", fog.ScreenBottom);
+    program.Set("uScreenFogTop", fog.ScreenTop);
+    program.Set("uScreenFogRange", glm::vec2(fog.ScreenStart, fog.ScreenLength));
+    program.Set("uViewport", glm::vec2(viewport));
 }
 
 }  // namespace
@@ -183,7 +298,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
     if (!m_lit.Build("lit", kMeshVertex, kLitFragment) || !m_picture.Build("picture", kMeshVertex, kPictureFragment) ||
-        !m_stream.Build("stream", kStreamVertex, kStreamFragment) || !m_sky.Build("sky", kSkyVertex, kSkyFragment))
+        !m_stream.Build("stream", kStreamVertex, kStreamFragment) || !m_sky.Build("sky", kSkyVertex, kSkyFragment) ||
+        !m_vignette.Build("vignette", kVignetteVertex, kVignetteFragment))
         return false;
     glGenVertexArrays(1, &m_skyVao);
     glGenVertexArrays(1, &m_streamVao);
@@ -304,7 +420,6 @@ void SceneRenderer::DrawMesh(const MeshDraw& draw, const SceneFrame& frame) {
     m_lit.Set("uTilingOffset", draw.TilingOffset);
     m_lit.Set("uColor", draw.Color);
     m_lit.Set("uLit", draw.Lit ? 1 : 0);
-    ApplyLight(m_lit, frame.Light);
     m_lit.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.Texture));
@@ -441,6 +556,9 @@ void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
         m_sky.Use();
         m_sky.Set("uTop", frame.Sky.Top);
         m_sky.Set("uBottom", frame.Sky.Bottom);
+        m_sky.Set("uByDirection", frame.Sky.ByDirection ? 1 : 0);
+        m_sky.Set("uInverseViewProjection", glm::inverse(frame.Projection * frame.View));
+        m_sky.Set("uTopElevation", SkyGradient::kTopElevation);
         glBindVertexArray(m_skyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
@@ -449,6 +567,11 @@ void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // What every lit mesh of the frame shares is set once.
+    m_lit.Use();
+    ApplyLight(m_lit, frame.Light);
+    ApplyFog(m_lit, frame.Fog, viewport);
+    m_lit.Set("uCameraPosition", glm::vec3(glm::inverse(frame.View)[3]));
     std::vector<const MeshDraw*> transparent;
     for (const MeshDraw& draw : frame.Meshes) {
         if (draw.Transparent) transparent.push_back(&draw);
@@ -469,8 +592,30 @@ void SceneRenderer::Render(const SceneFrame& frame, glm::ivec2 viewport) {
     for (const MaskedPictureDraw& picture : frame.Pictures) DrawPicture(picture, frame);
     DrawParticles(frame);
 
+    glDisable(GL_DEPTH_TEST);
+    for (const VignetteDraw& vignette : frame.Vignettes) DrawVignette(vignette);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawVignette(const VignetteDraw& draw) {
+    if (draw.Transparency <= 0.0f || draw.Tint.a <= 0.0f) return;
+    GpuMesh* gpu = Upload(draw.Mesh);
+    if (!gpu) return;
+    m_vignette.Use();
+    m_vignette.Set("uWidth", std::clamp(draw.Width, 0.0f, 1.0f));
+    m_vignette.Set("uRatio", draw.Ratio > 0.0f ? draw.Ratio : 1.0f);
+    m_vignette.Set("uVertical", draw.Vertical ? 1 : 0);
+    m_vignette.Set("uTint", draw.Tint);
+    m_vignette.Set("uTransparency", std::clamp(draw.Transparency, 0.0f, 1.0f));
+    m_vignette.Set("uHasTexture", draw.Texture ? 1 : 0);
+    m_vignette.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_textures.Get(draw.Texture));
+    glBlendFunc(BlendFactor(draw.BlendSrc, GL_SRC_ALPHA), BlendFactor(draw.BlendDst, GL_ONE_MINUS_SRC_ALPHA));
+    DrawElements(*gpu, -1);
 }
 
 void SceneRenderer::Collect() {

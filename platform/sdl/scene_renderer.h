@@ -1,7 +1,7 @@
 #pragma once
-// The GL 3D pipeline for a SceneFrame: the sky gradient, opaque lit meshes, colouring
-// pictures with their mask shader, ground ribbons, transparent meshes back to front,
-// and particle quads. GPU copies of meshes and textures are kept between frames.
+// The GL 3D pipeline for a SceneFrame: the sky gradient, opaque lit meshes (with fog),
+// colouring pictures with their mask shader, ground ribbons, transparent meshes back to
+// front, particle quads, and the vignette frames over it all. GPU copies of meshes and textures are kept between frames.
 
 #include <memory>
 #include <unordered_map>
@@ -52,10 +52,11 @@ private:
     void DrawPicture(const MaskedPictureDraw& draw, const SceneFrame& frame);
     void DrawRibbons(const SceneFrame& frame);
     void DrawParticles(const SceneFrame& frame);
+    void DrawVignette(const VignetteDraw& draw);
     void DrawStream(const std::vector<StreamVertex>& vertices, GLuint texture, const glm::mat4& viewProjection);
 
     TextureCache& m_textures;
-    GlProgram m_lit, m_picture, m_stream, m_sky;
+    GlProgram m_lit, m_picture, m_stream, m_sky, m_vignette;
     GLuint m_skyVao = 0;
     GLuint m_streamVao = 0, m_streamVbo = 0;
     std::shared_ptr<const TextureData> m_dot;

@@ -229,6 +229,73 @@ TEST_F(GlBackendTest, PropertyBlockTextureTilingAndTransparency) {
     EXPECT_TRUE(Near(Seen({1.5f, 1.5f, 2.5f}), {255, 0, 255})) << Show(Seen({1.5f, 1.5f, 2.5f}));
 }
 
+// The scene's global shader values reach the frame: the screen fog under its keyword, the
+// custom specular direction when asked for, the scene's distance fog; a material of the
+// vignette shader becomes the frame over the view, drawn on top of the box behind it.
+TEST_F(GlBackendTest, TheScenesFogHighlightAndVignetteReachTheFrame) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {0, 0, 0, 1};
+    Box("white wall", {0, 1.5f, 3}, Flat({1, 1, 1, 1}), {20, 20, 0.1f});
+    ShaderGlobals& globals = ShaderGlobals::Of(engine);
+    globals.Values.SetColor("_FogBottomColor", {0, 0, 1, 1});
+    globals.Values.SetColor("_FogTopColor", {0, 0, 1, 1});
+    globals.Values.SetFloat("_FogStart", 0.5f);
+    globals.Values.SetFloat("_FogLength", 0.1f);
+    globals.Values.SetFloat("_UseCustomSpecDir", 1.0f);
+    globals.Values.SetVector("_SpecDir", {0, 0, -2, 0});
+
+    // Without the keyword the screen fog's values are not used.
+    Frame();
+    ASSERT_EQ(backend->LastFrame().size(), 1u);
+    EXPECT_FALSE(backend->LastFrame()[0].Fog.Screen);
+    EXPECT_TRUE(Near(At(kWidth / 2, kHeight - 100), {255, 255, 255})) << Show(At(kWidth / 2, kHeight - 100));
+
+    globals.Keywords.insert("SCREENSPACE_FOG");
+    RenderSettings::Of(engine).Fog = true;
+    RenderSettings::Of(engine).FogStart = 2.0f;
+    RenderSettings::Of(engine).FogEnd = 6.0f;  // the wall is 8 away: all in the fog
+    GameObject& frameObject = engine.CreateGameObject("vignette", &camera->GetTransform());
+    frameObject.GetTransform().SetLocalPosition({0, 0, camera->NearClipPlane + 0.1f});
+    auto frameMesh = std::make_shared<Mesh>("frame");
+    std::vector<glm::vec3> corners;
+    std::vector<glm::vec2> uvs;
+    for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(1, -1)})
+        for (float inner : {0.0f, 1.0f}) {
+            corners.emplace_back(corner, 0.0f);
+            uvs.emplace_back(inner, inner);
+        }
+    frameMesh->SetVertices(corners);
+    frameMesh->SetUVs(0, uvs);
+    frameMesh->SetTriangles({0, 1, 2, 1, 3, 2, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6, 6, 7, 1, 6, 1, 0});
+    auto vignetteMaterial = std::make_shared<Material>("Vignette");
+    vignetteMaterial->SetColor("_Tint", {1, 0, 0, 1});
+    vignetteMaterial->SetFloat("_Width", 0.2f);
+    vignetteMaterial->SetFloat("_Ratio", float(kWidth) / float(kHeight));
+    vignetteMaterial->SetFloat("_Vertical", 1.0f);
+    vignetteMaterial->SetRenderQueue(4000);
+    frameObject.AddComponent<MeshFilter>(frameMesh);
+    frameObject.AddComponent<MeshRenderer>(vignetteMaterial);
+    Frame();
+    const SceneFrame& drawn = backend->LastFrame()[0];
+    EXPECT_TRUE(drawn.Fog.Screen);
+    EXPECT_EQ(drawn.Fog.ScreenStart, 0.5f);
+    EXPECT_TRUE(drawn.Fog.Distance);
+    EXPECT_EQ(drawn.Fog.End, 6.0f);
+    EXPECT_TRUE(drawn.Light.Specular);
+    EXPECT_NEAR(drawn.Light.SpecularDirection.z, -1.0f, 1e-5f) << "made unit length";
+    ASSERT_EQ(drawn.Vignettes.size(), 1u);
+    EXPECT_EQ(drawn.Vignettes[0].Width, 0.2f);
+    // The top of the wall in the screen fog's blue, its middle in the distance fog's
+    // grey, the border in the vignette's red.
+    const glm::ivec4 top = At(kWidth / 2, kHeight - 150);
+    EXPECT_GT(top.b, 200) << Show(top);
+    EXPECT_LT(top.r + top.g, 60) << Show(top);
+    const glm::ivec4 middle = At(kWidth / 2, kHeight / 4);
+    EXPECT_TRUE(Near(middle, {128, 128, 128}, 12)) << Show(middle);
+    EXPECT_GT(At(1, kHeight / 4).r, 220) << Show(At(1, kHeight / 4));
+    EXPECT_LT(At(1, kHeight / 4).g, 60) << Show(At(1, kHeight / 4));
+}
+
 // A skin's look as a pencil writes it: a texture in the block of one material index, and
 // a material read from content whose shader and values are drawn as they are.
 TEST_F(GlBackendTest, AnIndexBlocksTextureAndAMaterialFromContentAreDrawn) {

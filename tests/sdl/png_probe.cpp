@@ -5,6 +5,9 @@
 //     The picture is not blank, the lower-middle band is mostly the track's colour, and
 //     pencil colours of the level (its start pencils and the pencils lying on the track,
 //     through the colour table) show around the squad's place on screen.
+//   png_probe track <track.png> <content dir> <level id>
+//     A frame of play reads as a track: no one colour (4 bits a channel) covers more than
+//     80% of it, and the top band is sky, shades between the level's skyBottom and skyTop.
 //   png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>
 //     The picture's region colours (as its paint image has them) fill a good part of the
 //     picture band of the coloured shot, clearly more than before it was coloured.
@@ -303,6 +306,64 @@ int ProbeLevel(const std::string& shotPath, const std::string& content, const st
     return report.Exit();
 }
 
+// The distance from a pixel to the nearest shade (the vignette darkens the view's edges)
+// of a colour between two colours.
+double FromGradient(const Rgb& pixel, const Rgb& a, const Rgb& b) {
+    double best = 1e9;
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const Rgb c{a.R + t * (b.R - a.R), a.G + t * (b.G - a.G), a.B + t * (b.B - a.B)};
+        const double norm = c.R * c.R + c.G * c.G + c.B * c.B;
+        const double scale = norm > 0.0 ? std::clamp((pixel.R * c.R + pixel.G * c.G + pixel.B * c.B) / norm, 0.55, 1.1) : 1.0;
+        best = std::min(best, std::hypot(pixel.R - scale * c.R, pixel.G - scale * c.G, pixel.B - scale * c.B));
+    }
+    return best;
+}
+
+int ProbeTrack(const std::string& shotPath, const std::string& content, const std::string& levelId) {
+    const auto shot = Load(shotPath);
+    const auto level = ReadJson(content + "/levels/" + levelId + ".json");
+    if (!shot || !level) {
+        std::fprintf(stderr, "png_probe: cannot read %s\n", !shot ? shotPath.c_str() : (levelId + ".json").c_str());
+        return 2;
+    }
+    auto colour = [&](const char* key, Rgb fallback) {
+        const Json c = level->value(key, Json::array());
+        if (!c.is_array() || c.size() < 3) return fallback;
+        return Rgb{c[0].get<double>() * 255.0, c[1].get<double>() * 255.0, c[2].get<double>() * 255.0};
+    };
+    // The level builder's defaults when a document leaves them out.
+    const Rgb top = colour("skyTop", {0.45 * 255, 0.70 * 255, 0.95 * 255});
+    const Rgb bottom = colour("skyBottom", {0.95 * 255, 0.90 * 255, 0.80 * 255});
+
+    Report report;
+    const BandCount all = Count(*shot, {"the whole frame", 0, 0, 1, 1}, {}, kUnlit);
+    long commonest = 0;
+    for (const auto& [key, count] : all.Quantised) commonest = std::max(commonest, count);
+    constexpr double kMostOfOneColour = 0.8;
+    const std::string allLine = "the whole frame: the commonest colour (4 bits a channel) covers " +
+                                Percent(all.Share(commonest)) + ", expected at most " + Percent(kMostOfOneColour);
+    if (all.Share(commonest) <= kMostOfOneColour) report.Pass(allLine);
+    else report.Fail(allLine + "; commonest colours: " + all.Found());
+
+    // Left of the pause button at the top of the HUD: the sky over the horizon.
+    const Band sky{"sky", 0.0, 0.0, 0.8, 0.06};
+    constexpr double kSkyTolerance = 28.0, kSkyShare = 0.6;
+    long skyPixels = 0, total = 0;
+    const int y1 = int(sky.Y1 * shot->Height), x1 = int(sky.X1 * shot->Width);
+    for (int y = 0; y < y1; ++y)
+        for (int x = 0; x < x1; ++x) {
+            ++total;
+            skyPixels += FromGradient(shot->At(x, y), bottom, top) <= kSkyTolerance;
+        }
+    const double share = total ? double(skyPixels) / double(total) : 0.0;
+    const std::string skyLine = sky.Describe() + ": expected at least " + Percent(kSkyShare) + " sky between " +
+                                Hex(bottom) + " and " + Hex(top) + ", found " + Percent(share);
+    if (share >= kSkyShare) report.Pass(skyLine);
+    else report.Fail(skyLine + "; commonest colours there: " + Count(*shot, sky, {}, kUnlit).Found());
+    return report.Exit();
+}
+
 // A picture's region colours as its paint image has them: the commonest colour of each
 // region's texels (a region's texels also hold the line art's strokes over it).
 std::vector<Expected> RegionColours(const Json& config, const Image& paint, const Image& regions,
@@ -491,12 +552,14 @@ int ProbeConsent(const std::string& shotPath) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 5 && args[0] == "level") return ProbeLevel(args[1], args[2], args[3], args[4]);
+    if (args.size() == 4 && args[0] == "track") return ProbeTrack(args[1], args[2], args[3]);
     if (args.size() == 5 && args[0] == "coloured") return ProbeColoured(args[1], args[2], args[3], args[4]);
     if (args.size() == 2 && args[0] == "result") return ProbeResult(args[1]);
     if (args.size() == 4 && args[0] == "gallery") return ProbeGallery(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == "consent") return ProbeConsent(args[1]);
     std::fprintf(stderr,
                  "usage: png_probe level <level.png> <content dir> <level id> <track #RRGGBB>\n"
+                 "       png_probe track <track.png> <content dir> <level id>\n"
                  "       png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>\n"
                  "       png_probe result <result.png>\n"
                  "       png_probe gallery <gallery.png> <content dir> <picture name>\n"

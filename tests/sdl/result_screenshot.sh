@@ -8,9 +8,9 @@
 set -eu
 game="$1"; probe="$2"; data="$3"; artefacts="$4"; content="$5"
 
-# The level ends near frame 1170, the bot takes the coins a moment later, and the flight
+# The level ends near frame 1085, the bot takes the coins a moment later, and the flight
 # lasts about two seconds.
-result_frame=1290
+result_frame=1205
 
 rm -rf "$data"
 sh "$(dirname "$0")/../support/seed_consent.sh" "$data"

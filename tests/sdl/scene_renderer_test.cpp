@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "tests/sdl/window_fixture.h"
@@ -31,11 +35,14 @@ class SceneDrawTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        SetUp2D();
+        runner->SceneSource = [this](SceneFrame& f) { f = frame; };
+    }
+    void SetUp2D() {
         frame.View = glm::lookAt(glm::vec3(0, 0, 5), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
         frame.Projection = glm::ortho(-2.7f, 2.7f, -4.8f, 4.8f, 0.1f, 100.0f);
         frame.Sky.Enabled = false;
         frame.ClearColor = {0, 0, 0, 1};
-        runner->SceneSource = [this](SceneFrame& f) { f = frame; };
     }
     // Screen pixel of a world point on the z = 0 plane.
     glm::ivec4 World(float x, float y) const { return At(int(270 + x * 100), int(480 + y * 100)); }
@@ -186,6 +193,131 @@ TEST_F(SceneDrawTest, ChangedPixelsAndMeshesAreUploadedAgain) {
     Frame();
     EXPECT_TRUE(Near(World(0.25f, -0.25f), {0, 0, 255})) << Show(World(0.25f, -0.25f));  // below the diagonal
     EXPECT_TRUE(Near(World(-0.25f, 0.25f), {0, 0, 0})) << Show(World(-0.25f, 0.25f));    // the dropped half
+}
+
+
+// The fog and the highlight the lit shader mixes in, over a black quad on the left two
+// thirds of the view and another one 10 units further away on the right third.
+TEST_F(SceneDrawTest, FogAndTheHighlightChangeWhatTheLitMeshesShow) {
+    struct Probe {
+        glm::ivec2 pixel;
+        glm::ivec3 want;
+    };
+    struct Case {
+        const char* what;
+        bool lit;
+        std::function<void(SceneFrame&)> setUp;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"screen fog: clear below its start, its colour past its length, between in between", false,
+         [](SceneFrame& f) {
+             f.Fog.Screen = true;
+             f.Fog.ScreenBottom = f.Fog.ScreenTop = {1, 1, 1, 1};
+             f.Fog.ScreenStart = 0.5f;
+             f.Fog.ScreenLength = 0.25f;
+         },
+         {{{135, 240}, {0, 0, 0}}, {{135, 864}, {255, 255, 255}}, {{135, 600}, {128, 128, 128}}}},
+        {"screen fog's strength is its colour's alpha", false,
+         [](SceneFrame& f) {
+             f.Fog.Screen = true;
+             f.Fog.ScreenBottom = f.Fog.ScreenTop = {1, 1, 1, 0.5f};
+             f.Fog.ScreenLength = 0.01f;
+         },
+         {{{135, 480}, {128, 128, 128}}}},
+        {"distance fog: the near quad clear, the far one in the fog's colour", false,
+         [](SceneFrame& f) {
+             f.Fog.Distance = true;
+             f.Fog.Color = {0, 1, 0};
+             f.Fog.Start = 7.0f;
+             f.Fog.End = 12.0f;
+         },
+         {{{135, 480}, {0, 0, 0}}, {{470, 480}, {0, 255, 0}}}},
+        // No ambient and a black surface: only the highlight shows.
+        {"the highlight towards the specular direction lights a black face", true,
+         [](SceneFrame& f) {
+             f.Light.Direction = {0, 0, -1};
+             f.Light.Color = {1, 1, 1};
+             f.Light.Intensity = 1.0f;
+             f.Light.Ambient = {0, 0, 0};
+             f.Light.Specular = true;
+             f.Light.SpecularDirection = {0, 0, 1};
+             f.Light.SpecularStrength = 0.5f;
+         },
+         // Straight in front of the camera, where the view and the light meet the face head on.
+         {{{270, 480}, {128, 128, 128}}}},
+        {"without it the same face stays black", true,
+         [](SceneFrame& f) {
+             f.Light.Direction = {0, 0, -1};
+             f.Light.Ambient = {0, 0, 0};
+         },
+         {{{270, 480}, {0, 0, 0}}}},
+    };
+    for (const Case& c : cases) {
+        frame = SceneFrame{};
+        SetUp2D();
+        MeshDraw near;
+        near.Mesh = Quad();
+        near.Model = glm::translate(glm::mat4(1), {-0.9f, 0, 0}) * glm::scale(glm::mat4(1), {3.6f, 9.6f, 1});
+        near.Color = {0, 0, 0, 1};
+        near.Lit = c.lit;
+        MeshDraw far = near;
+        far.Model = glm::translate(glm::mat4(1), {1.8f, 0, -10}) * glm::scale(glm::mat4(1), {1.8f, 9.6f, 1});
+        frame.Meshes = {near, far};
+        c.setUp(frame);
+        Frame();
+        for (const Probe& p : c.probes) {
+            const glm::ivec4 got = At(p.pixel.x, p.pixel.y);
+            EXPECT_TRUE(Near(got, p.want, 10)) << c.what << " at " << p.pixel.x << "," << p.pixel.y << ": " << Show(got);
+        }
+    }
+}
+
+// The vignette's 8-vertex frame: outer and inner vertex pairs at the view's corners.
+std::shared_ptr<MeshData> VignetteFrame() {
+    auto mesh = std::make_shared<MeshData>();
+    for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(1, -1)})
+        for (float inner : {0.0f, 1.0f}) {
+            mesh->Positions.emplace_back(corner, 0.0f);
+            mesh->Uvs.emplace_back(inner, inner);
+        }
+    mesh->Indices = {0, 1, 2, 1, 3, 2, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6, 6, 7, 1, 6, 1, 0};
+    return mesh;
+}
+
+TEST_F(SceneDrawTest, TheVignetteFramesTheViewAsWideOnEverySideAndLeavesTheMiddle) {
+    VignetteDraw vignette;
+    vignette.Mesh = VignetteFrame();
+    vignette.Tint = {1, 0, 0, 1};
+    vignette.Width = 0.2f;  // of the width: 108 pixels, on the long sides too
+    vignette.Ratio = float(kWidth) / float(kHeight);
+    vignette.Vertical = true;
+    frame.Vignettes.push_back(vignette);
+    Frame();
+    EXPECT_GT(At(1, 480).r, 230) << "at the border: " << Show(At(1, 480));
+    EXPECT_TRUE(Near(At(270, 480), {0, 0, 0})) << "the middle: " << Show(At(270, 480));
+    // Halfway in, a quarter of the tint: the same on a short and on a long side.
+    for (const glm::ivec2 halfway : {glm::ivec2(54, 480), glm::ivec2(270, kHeight - 55), glm::ivec2(kWidth - 55, 300)})
+        EXPECT_NEAR(At(halfway.x, halfway.y).r, 64, 14) << halfway.x << "," << halfway.y << ": " << Show(At(halfway.x, halfway.y));
+    EXPECT_TRUE(Near(At(270, 120), {0, 0, 0})) << "inside the frame: " << Show(At(270, 120));
+
+    frame.Vignettes[0].Transparency = 0.0f;
+    Frame();
+    EXPECT_TRUE(Near(At(1, 480), {0, 0, 0})) << "switched off: " << Show(At(1, 480));
+}
+
+TEST_F(SceneDrawTest, APerspectiveSkyRunsFromTheHorizonUpNotUpTheScreen) {
+    frame.Sky = {true, {0, 0, 1, 1}, {1, 0, 0, 1}};
+    frame.Sky.ByDirection = true;
+    frame.Projection = glm::perspective(glm::radians(60.0f), float(kWidth) / float(kHeight), 0.1f, 100.0f);
+    frame.View = glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    Frame();
+    EXPECT_TRUE(Near(At(270, 200), {255, 0, 0})) << "below the horizon: " << Show(At(270, 200));
+    EXPECT_TRUE(Near(At(270, kHeight - 1), {0, 0, 255}, 12)) << "30 degrees up: " << Show(At(270, kHeight - 1));
+    // Looking down, the whole view is under the horizon.
+    frame.View = glm::lookAt(glm::vec3(0), glm::vec3(0, -1, 1), glm::vec3(0, 1, 0));
+    Frame();
+    EXPECT_TRUE(Near(At(270, kHeight - 1), {255, 0, 0})) << "the top, looking down: " << Show(At(270, kHeight - 1));
 }
 
 }  // namespace

@@ -40,6 +40,34 @@ TEST(LightSettings, PublishesTheScenesValuesAndKeepsTheQualitysShadowDistanceWhe
     EXPECT_EQ(globals.Values.FindFloat("_FogLength"), 1.0f) << "clamped to its range";
 }
 
+// A scene's switches go with it, so the next scene is not drawn through its fog; settings
+// that another one replaced leave the newer ones' switches alone when they go.
+TEST(LightSettings, SwitchesGoOffWithTheSettingsInPlayAndComeBackWithThem) {
+    platform::Engine engine;
+    const auto& globals = platform::ShaderGlobals::Of(engine);
+    LightSettingsDesc desc;
+    desc.screenSpaceFog = true;
+    desc.useCustomSpecDir = true;
+    auto& first = engine.CreateGameObject("first");
+    first.AddComponent<LightSettings>(desc);
+    auto& second = engine.CreateGameObject("second");
+    auto& secondSettings = second.AddComponent<LightSettings>(desc);
+    EXPECT_EQ(LightSettings::InPlay(engine), &secondSettings);
+
+    first.SetActive(false);
+    EXPECT_TRUE(globals.Keywords.count("SCREENSPACE_FOG")) << "the older settings are not the ones in play";
+    second.SetActive(false);
+    EXPECT_FALSE(globals.Keywords.count("SCREENSPACE_FOG"));
+    EXPECT_EQ(globals.Values.FindFloat("_UseCustomSpecDir"), 0.0f);
+    EXPECT_EQ(LightSettings::InPlay(engine), nullptr);
+
+    second.SetActive(true);
+    EXPECT_TRUE(globals.Keywords.count("SCREENSPACE_FOG"));
+    EXPECT_EQ(globals.Values.FindFloat("_UseCustomSpecDir"), 1.0f);
+    engine.DestroyImmediate(second);
+    EXPECT_FALSE(globals.Keywords.count("SCREENSPACE_FOG")) << "destroyed with its scene";
+}
+
 TEST(VignetteRenderer, TheFrameFollowsItsTransparencyAndTheCamerasShape) {
     for (const auto& [aspect, vertical] : {std::pair{16.0f / 9.0f, 0.0f}, std::pair{1.0f, 1.0f}}) {
         platform::Engine engine;
