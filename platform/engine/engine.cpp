@@ -177,6 +177,7 @@ GameObject& Engine::CreateIn(Scene& scene, std::string name) {
     go.m_scene = &scene;
     go.m_storageIndex = m_objects.size();
     scene.m_roots.push_back(&go.m_transform);
+    ++m_treeVersion;
     m_objects.push_back(std::move(object));
     return go;
 }
@@ -460,6 +461,7 @@ void Engine::DestroyComponentNow(Component& component) {
     auto& list = go.m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) list.erase(it);
+    ++m_treeVersion;
 }
 
 void Engine::DetachFromParentOrScene(GameObject& object) {
@@ -480,6 +482,7 @@ void Engine::FreeGameObject(GameObject& object) {
         else DestroyObjectNow(child);
     }
     DetachFromParentOrScene(object);
+    ++m_treeVersion;
     for (auto& c : object.m_components) {
         if (c->m_updateIndex < m_components.size() && m_components[c->m_updateIndex] == c.get()) {
             m_components[c->m_updateIndex] = nullptr;
