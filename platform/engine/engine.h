@@ -170,6 +170,8 @@ private:
     void ReleaseRoutine(size_t index);
     void CompactRoutines();
     void CompactComponents();
+    // Out of the frame's lists, for good.
+    void DropComponent(Component& component);
     void ProcessDestroyQueue();
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -190,7 +192,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_objects;
     uint64_t m_treeVersion = 0;
     std::vector<Component*> m_components;  // update order (creation order); nulls compacted
-    bool m_componentsDirty = false;
+    // The same order, less those known to have no Update (LateUpdate): a frame visits these.
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_lateUpdaters;
+    bool m_componentsDirty = false;  // nulls to compact, or components to leave out of a list
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<Ref<Component>> m_pendingAwake;
     int m_awakeBatchDepth = 0;
