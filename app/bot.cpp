@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/bot_glass.h"
+#include "app/bot_scene.h"
 #include "app/game_app.h"
 #include "core/contracts/i_ads.h"
 #include "core/modules/user/user.h"
@@ -79,35 +80,6 @@ constexpr std::string_view kResultButtons[] = {"NoThanksButton", "ContinueButton
                                                "OpenButton",     "OpenAgainButton", "ConvertPencilButton",
                                                "ConvertCoinsButton", "TakeCoinsButton", "KeepEpicButton"};
 
-// Visits the active objects of a tree, parents first; stops when visit returns true.
-template <class Visit>
-bool VisitActive(platform::GameObject& object, Visit&& visit) {
-    if (!object.ActiveInHierarchy()) return false;
-    if (visit(object)) return true;
-    for (platform::Transform* child : object.GetTransform().Children())
-        if (VisitActive(child->GetGameObject(), visit)) return true;
-    return false;
-}
-
-// The first active object of every loaded scene (the kept one included) that matches.
-template <class Match>
-platform::GameObject* FindActive(platform::Engine& engine, Match&& match) {
-    platform::SceneManager& scenes = engine.GetScenes();
-    std::vector<platform::Scene*> all{&scenes.DontDestroyOnLoadScene()};
-    for (int i = 0; i < scenes.SceneCount(); ++i) all.push_back(&scenes.GetSceneAt(i));
-    platform::GameObject* found = nullptr;
-    for (platform::Scene* scene : all)
-        for (platform::GameObject* root : scene->GetRootGameObjects())
-            if (VisitActive(*root, [&](platform::GameObject& go) { return match(go) && (found = &go); })) return found;
-    return nullptr;
-}
-
-game::QuelmoLevelInfo* FindLevel(platform::Engine& engine) {
-    platform::GameObject* object =
-        FindActive(engine, [](platform::GameObject& go) { return go.GetComponent<game::QuelmoLevelInfo>() != nullptr; });
-    return object ? object->GetComponent<game::QuelmoLevelInfo>() : nullptr;
-}
-
 struct Span {
     float Lateral = 0.0f;   // centre, in the squad's steering coordinate
     float Half = 0.0f;      // half width across the track
@@ -118,7 +90,13 @@ struct Span {
 }  // namespace
 
 Bot::Bot(GameApp& game, BotOptions options)
-    : m_game(game), m_engine(game.Engine()), m_options(options), m_trace(std::getenv("PS_BOT_TRACE") != nullptr) {}
+    : m_game(game),
+      m_engine(game.Engine()),
+      m_scene(std::make_unique<BotScene>(game.Engine())),
+      m_options(options),
+      m_trace(std::getenv("PS_BOT_TRACE") != nullptr) {}
+
+Bot::~Bot() = default;
 
 void Bot::WatchVideos() {
     if (m_ads) return;
@@ -193,7 +171,7 @@ void Bot::Think() {
     if (AcceptConsent()) return;
     // While a video plays only its own close button is pressed (a simulated video has none).
     const bool adOnScreen =
-        m_videoShowing && FindActive(m_engine, [](platform::GameObject& go) { return go.Name() == kCloseAdButton; });
+        m_videoShowing && m_scene->FindNamed(kCloseAdButton);
     if ((!m_videoShowing && (VisitGallery() || TapButton())) || (adOnScreen && TapButton())) {
         ReleaseColoring();
         return;
@@ -256,7 +234,7 @@ void Bot::ReleaseColoring() {
 }
 
 void Bot::WatchLevel() {
-    game::QuelmoLevelInfo* level = FindLevel(m_engine);
+    game::QuelmoLevelInfo* level = m_scene->Level();
     if (!level) {
         m_level.Reset();
         return;
@@ -274,7 +252,7 @@ void Bot::WatchLevel() {
     }
     if (m_reported) return;
     if (!m_finishSeen) {
-        auto* finish = level->GetGameObject().GetComponentInChildren<game::FinishTrigger>(true);
+        auto* finish = m_scene->Finish();
         if (finish && finish->HasFired()) {
             m_finishSeen = true;
             if (auto* player = level->Player()) m_current.PencilsAtFinish = static_cast<int>(player->Pencils().TotalCount());
@@ -318,9 +296,7 @@ bool Bot::TapObject(platform::GameObject& object) {
 }
 
 bool Bot::AcceptConsent() {
-    auto find = [this](const char* name) {
-        return FindActive(m_engine, [name](platform::GameObject& go) { return go.Name() == name; });
-    };
+    auto find = [this](const char* name) { return m_scene->FindNamed(name); };
     platform::GameObject* toggle = find("ConsentToggle");
     if (!toggle) return false;
     if (FinishTap()) return true;
@@ -347,8 +323,7 @@ bool Bot::TapButton() {
         return false;
     }
     for (const char* name : kButtons) {
-        platform::GameObject* object = FindActive(m_engine, [name](platform::GameObject& go) {
-            if (go.Name() != name) return false;
+        platform::GameObject* object = m_scene->FindNamed(name, [](platform::GameObject& go) {
             auto* button = go.GetComponent<platform::ui::Button>();
             return button && button->IsInteractable();
         });
@@ -406,9 +381,7 @@ bool Bot::TapUi(platform::GameObject& object) {
 }
 
 bool Bot::VisitGallery() {
-    platform::GameObject* object = FindActive(
-        m_engine, [](platform::GameObject& go) { return go.GetComponent<meta::gallery::SceneController>() != nullptr; });
-    auto* scene = object ? object->GetComponent<meta::gallery::SceneController>() : nullptr;
+    meta::gallery::SceneController* scene = m_scene->Gallery();
     if (!scene) {
         m_inGallery = false;
         return false;
@@ -462,8 +435,8 @@ bool Bot::VisitGallery() {
 // tapped twice, to try it on and to buy it, then the shop is closed.
 bool Bot::VisitShop(meta::gallery::SceneController&) {
     if (m_videoShowing) return true;
-    platform::GameObject* close = FindActive(m_engine, [](platform::GameObject& go) {
-        auto* button = go.Name() == "CloseButton" ? go.GetComponent<platform::ui::Button>() : nullptr;
+    platform::GameObject* close = m_scene->FindNamed("CloseButton", [](platform::GameObject& go) {
+        auto* button = go.GetComponent<platform::ui::Button>();
         return button && button->IsInteractable();
     });
     if (!close) return true;  // the shop is on its way in, or the camera on its way back
@@ -471,7 +444,7 @@ bool Bot::VisitShop(meta::gallery::SceneController&) {
     m_galleryFrames = 0;
     if (m_shopTaps < 2) {
         int seen = 0;
-        platform::GameObject* entry = FindActive(m_engine, [&seen](platform::GameObject& go) {
+        platform::GameObject* entry = m_scene->FindActive([&seen](platform::GameObject& go) {
             if (go.Name().rfind("ShopItem_", 0) != 0 || !go.GetComponent<platform::ui::Button>()) return false;
             return seen++ == 1;
         });
@@ -542,11 +515,12 @@ void Bot::Steer() {
     std::vector<Span> coins;
     float nearestBorder = std::numeric_limits<float>::max();
     float halfTrack = 1e6f;
-    VisitActive(level->GetGameObject(), [&](platform::GameObject& go) {
+    for (const BotScene::LevelPart& part : m_scene->LevelParts()) {
+        if (!BotScene::IsActive(*part.Object)) continue;
+        platform::GameObject& go = *part.Object;
         if (go.Layer() == obstacleLayer) {
-            auto* collider = go.GetComponent<platform::physics::Collider>();
-            if (!collider) return false;
-            const platform::Bounds bounds = collider->GetBounds();
+            if (!part.Collider) continue;
+            const platform::Bounds bounds = part.Collider->GetBounds();
             const glm::vec3 extent = bounds.Extents;
             Span s{lateral(bounds.Center), std::abs(right.x) * extent.x + std::abs(right.z) * extent.z,
                    ahead(bounds.Center), std::abs(forward.x) * extent.x + std::abs(forward.z) * extent.z};
@@ -561,21 +535,20 @@ void Bot::Steer() {
             } else if (s.Ahead + s.HalfAhead > -0.5f && s.Ahead - s.HalfAhead < kHorizon) {
                 obstacles.push_back(s);
             }
-            return false;
+            continue;
         }
-        if (auto* p = go.GetComponent<Pencil>(); p && p->CurrentState() == Pencil::State::LevelItem) {
+        if (const Pencil* p = part.Pencil; p && p->CurrentState() == Pencil::State::LevelItem) {
             const glm::vec3 at = go.GetTransform().Position();
             const float a = ahead(at);
             if (a > 0.3f && a < kPencilHorizon) pencils.push_back({lateral(at), 0.3f, a, 0.0f});
-            return false;
+            continue;
         }
-        if (auto* coin = go.GetComponent<game::CoinLevelItem>(); coin && !coin->IsCollected()) {
+        if (const game::CoinLevelItem* coin = part.Coin; coin && !coin->IsCollected()) {
             const glm::vec3 at = go.GetTransform().Position();
             const float a = ahead(at);
             if (a > 0.3f && a < kPencilHorizon) coins.push_back({lateral(at), 0.35f, a, 0.0f});
         }
-        return false;
-    });
+    }
 
     const std::vector<BotGlass::Zone> panes = m_glass.ZonesAhead(*level, *player, lateral, ahead);
     m_glass.ReportHits(*level);

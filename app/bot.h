@@ -6,6 +6,7 @@
 // squad's pencils. It never calls gameplay code.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -32,6 +33,7 @@ class SceneController;
 
 namespace app {
 
+class BotScene;
 class GameApp;
 
 struct BotOptions {
@@ -56,6 +58,7 @@ struct BotLevelResult {
 class Bot {
 public:
     Bot(GameApp& game, BotOptions options);
+    ~Bot();
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
 
@@ -82,6 +85,8 @@ public:
 
     // One frame of the bot: look, then queue input for the next step.
     void Think();
+    // What the bot looks for in the scene, kept between frames.
+    BotScene& Scene() { return *m_scene; }
 
     // All levels played and the next level is on screen: the level flow has taken the last
     // one's end (and saved the progress) and the gallery after it has been passed, so the
@@ -108,6 +113,7 @@ private:
 
     GameApp& m_game;
     platform::Engine& m_engine;
+    std::unique_ptr<BotScene> m_scene;
     BotOptions m_options;
     bool m_trace = false;  // PS_BOT_TRACE set: a steering line every 20 frames on stderr
     std::vector<BotLevelResult> m_results;

@@ -324,6 +324,7 @@ void BM_WholeLevelGameOnly(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     std::filesystem::remove_all(data, ignored);
 }
+// Two plays: scripts/bench divides its instruction count by them.
 BENCHMARK(BM_WholeLevelGameOnly)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,8 +15,15 @@ Transform& Component::GetTransform() const { return m_gameObject->GetTransform()
 const Time& Component::GetTime() const { return m_engine->GetTime(); }
 Input& Component::GetInput() const { return m_engine->GetInput(); }
 
-void Component::Update() { m_noUpdate = true; }
-void Component::LateUpdate() { m_noLateUpdate = true; }
+// The base versions run once per component: the engine then leaves it out of that list.
+void Component::Update() {
+    m_noUpdate = true;
+    if (m_engine) m_engine->m_componentsDirty = true;
+}
+void Component::LateUpdate() {
+    m_noLateUpdate = true;
+    if (m_engine) m_engine->m_componentsDirty = true;
+}
 
 void Component::SetEnabled(bool enabled) { m_engine->SetComponentEnabled(*this, enabled); }
 

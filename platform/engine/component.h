@@ -87,6 +87,8 @@ private:
     GameObject* m_gameObject;
     Engine* m_engine;
     size_t m_updateIndex = 0;
+    size_t m_updaterIndex = 0;      // in the engine's list of those with an Update
+    size_t m_lateUpdaterIndex = 0;  // and of those with a LateUpdate
     uint32_t m_routineCount = 0;
     bool m_enabled = true;
     bool m_awoken = false;

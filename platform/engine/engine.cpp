@@ -81,6 +81,8 @@ void Engine::DestroyAllObjects() {
             if (GameObject* go = h.Get()) DestroyObjectNow(*go);
     }
     m_components.clear();
+    m_updaters.clear();
+    m_lateUpdaters.clear();
     m_objects.clear();
     m_routines.clear();
     m_destroyQueue.clear();
@@ -110,18 +112,18 @@ void Engine::Step(float deltaSeconds) {
         OnPhysicsStep.Raise(fixedDelta);
     }
 
-    const size_t count = m_components.size();
+    const size_t count = m_updaters.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
+        Component* c = m_updaters[i];
         if (c && !c->m_noUpdate && c->m_started && c->m_activeAndEnabled) RunGuarded(*c, "Update", [c] { c->Update(); });
     }
 
     ResumeRoutines(false);
     m_scheduler.Advance(m_time.DeltaTime(), m_time.UnscaledDeltaTime());
 
-    const size_t lateCount = m_components.size();
+    const size_t lateCount = m_lateUpdaters.size();
     for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = m_components[i];
+        Component* c = m_lateUpdaters[i];
         if (c && !c->m_noLateUpdate && c->m_started && c->m_activeAndEnabled)
             RunGuarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
@@ -158,7 +160,31 @@ void Engine::CompactComponents() {
         m_components[out++] = c;
     }
     m_components.resize(out);
+    out = 0;
+    for (Component* c : m_updaters) {
+        if (!c || c->m_noUpdate) continue;
+        c->m_updaterIndex = out;
+        m_updaters[out++] = c;
+    }
+    m_updaters.resize(out);
+    out = 0;
+    for (Component* c : m_lateUpdaters) {
+        if (!c || c->m_noLateUpdate) continue;
+        c->m_lateUpdaterIndex = out;
+        m_lateUpdaters[out++] = c;
+    }
+    m_lateUpdaters.resize(out);
     m_componentsDirty = false;
+}
+
+void Engine::DropComponent(Component& component) {
+    auto drop = [&](std::vector<Component*>& list, size_t index) {
+        if (index < list.size() && list[index] == &component) list[index] = nullptr;
+    };
+    drop(m_components, component.m_updateIndex);
+    drop(m_updaters, component.m_updaterIndex);
+    drop(m_lateUpdaters, component.m_lateUpdaterIndex);
+    m_componentsDirty = true;
 }
 
 // ---------------------------------------------------------------- objects
@@ -177,6 +203,7 @@ GameObject& Engine::CreateIn(Scene& scene, std::string name) {
     go.m_scene = &scene;
     go.m_storageIndex = m_objects.size();
     scene.m_roots.push_back(&go.m_transform);
+    ++m_treeVersion;
     m_objects.push_back(std::move(object));
     return go;
 }
@@ -261,6 +288,10 @@ Handle<GameObject> Engine::FindWithTag(std::string_view tag) const {
 void Engine::RegisterComponent(Component& component) {
     component.m_updateIndex = m_components.size();
     m_components.push_back(&component);
+    component.m_updaterIndex = m_updaters.size();
+    m_updaters.push_back(&component);
+    component.m_lateUpdaterIndex = m_lateUpdaters.size();
+    m_lateUpdaters.push_back(&component);
     if (component.GetGameObject().m_activeInHierarchy) BecameActive(component);
 }
 
@@ -455,11 +486,11 @@ void Engine::DestroyComponentNow(Component& component) {
         StopAllRoutines(component);
     }
     GameObject& go = component.GetGameObject();
-    m_components[component.m_updateIndex] = nullptr;
-    m_componentsDirty = true;
+    DropComponent(component);
     auto& list = go.m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) list.erase(it);
+    ++m_treeVersion;
 }
 
 void Engine::DetachFromParentOrScene(GameObject& object) {
@@ -480,12 +511,8 @@ void Engine::FreeGameObject(GameObject& object) {
         else DestroyObjectNow(child);
     }
     DetachFromParentOrScene(object);
-    for (auto& c : object.m_components) {
-        if (c->m_updateIndex < m_components.size() && m_components[c->m_updateIndex] == c.get()) {
-            m_components[c->m_updateIndex] = nullptr;
-            m_componentsDirty = true;
-        }
-    }
+    ++m_treeVersion;
+    for (auto& c : object.m_components) DropComponent(*c);
     const size_t index = object.m_storageIndex;
     std::unique_ptr<GameObject> owned = std::move(m_objects[index]);
     if (index + 1 != m_objects.size()) {

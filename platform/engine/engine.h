@@ -83,6 +83,10 @@ public:
     Handle<GameObject> FindWithTag(std::string_view tag) const;
     void DontDestroyOnLoad(GameObject& object) { m_scenes->DontDestroyOnLoad(object); }
     size_t ObjectCount() const { return m_objects.size(); }
+    // Changes whenever the tree of objects changes shape: an object or a component added
+    // or removed, an object renamed, re-parented, moved among its siblings or to another
+    // scene. What keeps a list of objects found by walking the scenes walks them again.
+    uint64_t TreeVersion() const { return m_treeVersion; }
     // Copies `source` and its whole subtree under `parent` (or as a root of the active
     // scene): names, active flags, layers, tags, local position/rotation/scale, sibling
     // order, enabled flags, and every component whose CloneInto copies it (the others are
@@ -166,6 +170,8 @@ private:
     void ReleaseRoutine(size_t index);
     void CompactRoutines();
     void CompactComponents();
+    // Out of the frame's lists, for good.
+    void DropComponent(Component& component);
     void ProcessDestroyQueue();
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -184,8 +190,12 @@ private:
     Engine* m_previousEngine = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
+    uint64_t m_treeVersion = 0;
     std::vector<Component*> m_components;  // update order (creation order); nulls compacted
-    bool m_componentsDirty = false;
+    // The same order, less those known to have no Update (LateUpdate): a frame visits these.
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_lateUpdaters;
+    bool m_componentsDirty = false;  // nulls to compact, or components to leave out of a list
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<Ref<Component>> m_pendingAwake;
     int m_awakeBatchDepth = 0;

@@ -21,9 +21,15 @@ void GameObject::SetActive(bool active) {
     m_engine.UpdateActiveInHierarchy(*this);
 }
 
+void GameObject::SetName(std::string name) {
+    m_name = std::move(name);
+    ++m_engine.m_treeVersion;
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     m_components.push_back(std::move(component));
+    ++m_engine.m_treeVersion;
     m_engine.RegisterComponent(c);
 }
 

@@ -229,6 +229,7 @@ void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
     roots.erase(std::find(roots.begin(), roots.end(), &object.GetTransform()));
     object.m_scene = &scene;
     scene.m_roots.push_back(&object.GetTransform());
+    ++m_engine.m_treeVersion;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {

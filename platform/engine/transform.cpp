@@ -19,7 +19,23 @@ void Transform::MarkDirty() {
     if (m_dirty) return;
     m_dirty = true;
     ++m_version;
+    for (ITransformWatcher* w : m_watchers) w->OnTransformChanged();
     for (Transform* c : m_children) c->MarkDirty();
+}
+
+void Transform::AddWatcher(ITransformWatcher& watcher) {
+    if (std::find(m_watchers.begin(), m_watchers.end(), &watcher) == m_watchers.end()) m_watchers.push_back(&watcher);
+}
+
+void Transform::RemoveWatcher(ITransformWatcher& watcher) {
+    auto it = std::find(m_watchers.begin(), m_watchers.end(), &watcher);
+    if (it != m_watchers.end()) m_watchers.erase(it);
+}
+
+void Transform::TellWatchers(bool descendants) {
+    for (ITransformWatcher* w : m_watchers) w->OnTransformChanged();
+    if (descendants)
+        for (Transform* c : m_children) c->TellWatchers(true);
 }
 
 void Transform::SetLocalPosition(glm::vec3 p) {
@@ -152,6 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     ++s_hierarchyVersion;
+    ++m_gameObject.GetEngine().m_treeVersion;
     m_dirty = false;  // force the walk below to reach every descendant
     MarkDirty();
     m_gameObject.GetEngine().UpdateActiveInHierarchy(m_gameObject);
@@ -169,6 +186,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(siblings->size()) - 1);
     siblings->erase(std::find(siblings->begin(), siblings->end(), this));
     siblings->insert(siblings->begin() + index, this);
+    ++m_gameObject.GetEngine().m_treeVersion;
 }
 
 void Transform::SetAsLastSibling() {

@@ -15,6 +15,18 @@ namespace platform {
 
 class GameObject;
 
+// Something that derives state from a transform's world values or its object's layer
+// (a collider's world shape). It is told once when they may have changed, and again only
+// after the transform's world values were read: a watcher that reads them on its way
+// hears of the next change.
+class ITransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~ITransformWatcher() = default;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : m_gameObject(owner) {}
@@ -83,6 +95,14 @@ public:
     // Direct child by name, or a path of names ("Body/Arm/Hand"). Null when absent.
     Transform* Find(std::string_view nameOrPath) const;
 
+    // Watchers are told of changes until removed; one watcher is listed once.
+    void AddWatcher(ITransformWatcher& watcher);
+    void RemoveWatcher(ITransformWatcher& watcher);
+    // Tells the watchers now, whatever the state of the world values (the object's layer
+    // changed, or what sits above its colliders); with `descendants` those of the whole
+    // subtree too.
+    void TellWatchers(bool descendants);
+
 private:
     friend class Engine;
     void MarkDirty();
@@ -92,6 +112,7 @@ private:
     GameObject& m_gameObject;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    std::vector<ITransformWatcher*> m_watchers;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};

@@ -50,6 +50,14 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     return true;
 }
 
+void Collider::ShapeChanged() {
+    if (m_world) m_world->MarkChanged(m_proxy);
+}
+
+void Collider::OnTransformChanged() {
+    if (m_world) m_world->MarkChanged(m_proxy);
+}
+
 void Collider::OnEnable() { PhysicsWorld::Of(GetEngine()).Register(*this); }
 
 void Collider::OnDisable() {

@@ -18,6 +18,7 @@
 
 #include "platform/engine/bounds.h"
 #include "platform/engine/component.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ray.h"
 #include "platform/physics/geometry.h"
 
@@ -27,16 +28,7 @@ class PhysicsWorld;
 class Rigidbody;
 struct RaycastHit;
 
-// What a collider's world shape is made of besides its transform: the world refreshes a
-// collider's shape and box only when this or the transform's version changed.
-struct ColliderShapeKey {
-    glm::vec4 A{0.0f};
-    glm::vec4 B{0.0f};
-    const void* Mesh = nullptr;
-    bool operator==(const ColliderShapeKey&) const = default;
-};
-
-class Collider : public Component {
+class Collider : public Component, private ITransformWatcher {
 public:
     ~Collider() override;
 
@@ -57,10 +49,10 @@ public:
     virtual glm::vec3 LocalSize() const = 0;
     // Texture coordinate at a ray hit; colliders without uvs answer (0, 0).
     virtual glm::vec2 TextureCoordAt(const ShapeRayHit& /*hit*/) const { return glm::vec2(0.0f); }
-    // The shape's own settings (centre, sizes, mesh), as compared between steps.
-    virtual ColliderShapeKey ShapeKey() const = 0;
 
 protected:
+    // The shape's own settings changed: the world refreshes it on its next step.
+    void ShapeChanged();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -68,6 +60,11 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    template <class T>
+    friend class ColliderSetting;
+    // Its transform moved, its layer changed or what sits above it: refreshed on the next step.
+    void OnTransformChanged() override;
+
     PhysicsWorld* m_world = nullptr;
     int m_proxy = -1;
     // The attached body as last looked up, valid while no body was enabled or disabled
@@ -76,6 +73,29 @@ private:
     mutable uint64_t m_bodyEpoch = 0;
     mutable uint64_t m_bodyHierarchy = 0;
     mutable bool m_bodyKnown = false;
+};
+
+// A setting of a collider's shape (a centre, a size): reads as its value; a new value
+// assigned has the world refresh the collider on its next step. Whole values only: there
+// is no access to a part of one.
+template <class T>
+class ColliderSetting {
+public:
+    ColliderSetting(Collider& owner, T value) : m_owner(owner), m_value(value) {}
+    ColliderSetting(const ColliderSetting&) = delete;
+    ColliderSetting& operator=(const ColliderSetting& other) { return *this = other.m_value; }
+    ColliderSetting& operator=(const T& value) {
+        if (value == m_value) return *this;
+        m_value = value;
+        m_owner.ShapeChanged();
+        return *this;
+    }
+    operator const T&() const { return m_value; }
+    const T& Get() const { return m_value; }
+
+private:
+    Collider& m_owner;
+    T m_value;
 };
 
 namespace detail {

@@ -21,6 +21,7 @@ bool MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
     }
     m_mesh = std::move(mesh);
     m_cachedMesh = nullptr;
+    ShapeChanged();
     return true;
 }
 
@@ -43,10 +44,6 @@ Shape MeshCollider::GetWorldShape() const {
         m_cachedMesh = m_mesh.get();
     }
     return MeshShape{&m_worldVertices, &m_mesh->Indices};
-}
-
-ColliderShapeKey MeshCollider::ShapeKey() const {
-    return {glm::vec4(Convex ? 1.0f : 0.0f), glm::vec4(0.0f), m_mesh.get()};
 }
 
 glm::vec3 MeshCollider::LocalSize() const {

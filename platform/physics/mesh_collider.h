@@ -18,7 +18,7 @@ namespace platform::physics {
 
 class MeshCollider : public Collider {
 public:
-    bool Convex = false;
+    ColliderSetting<bool> Convex{*this, false};
 
     const std::shared_ptr<const CollisionMesh>& Mesh() const { return m_mesh; }
     // False (and the mesh left unset) when the mesh is malformed.
@@ -27,7 +27,6 @@ public:
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
     glm::vec2 TextureCoordAt(const ShapeRayHit& hit) const override;
-    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;

@@ -46,8 +46,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : m_engine(engine) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Proxy& p : m_proxies)
-        if (p.Owner) p.Owner->m_world = nullptr, p.Owner->m_proxy = -1;
+    for (Proxy& p : m_proxies) {
+        if (!p.Owner) continue;
+        p.Owner->GetTransform().RemoveWatcher(*p.Owner);
+        p.Owner->m_world = nullptr;
+        p.Owner->m_proxy = -1;
+    }
     for (Rigidbody* b : m_bodies)
         if (b) b->m_world = nullptr;
 }
@@ -76,12 +80,24 @@ void PhysicsWorld::Register(Collider& collider) {
     p.Key = KeyOf(collider);
     collider.m_world = this;
     collider.m_proxy = index;
+    collider.GetTransform().AddWatcher(collider);
+    MarkChanged(index);
+}
+
+void PhysicsWorld::MarkChanged(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_proxies.size()) return;
+    Proxy& p = m_proxies[static_cast<size_t>(index)];
+    if (!p.Owner || p.Changed) return;
+    p.Changed = true;
+    m_changed.push_back(index);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.m_world != this || collider.m_proxy < 0) return;
     const int index = collider.m_proxy;
+    collider.GetTransform().RemoveWatcher(collider);
     GridRemove(index);
+    SetBody(index, nullptr);
     m_proxies[static_cast<size_t>(index)] = Proxy{};
     m_free.push_back(index);
     collider.m_world = nullptr;
@@ -196,26 +212,31 @@ void PhysicsWorld::GridInsert(int index) {
     p.InGrid = true;
 }
 
+void PhysicsWorld::SetBody(int index, Rigidbody* body) {
+    Proxy& p = m_proxies[static_cast<size_t>(index)];
+    p.Body = body;
+    if ((body != nullptr) == p.Moving) return;
+    p.Moving = body != nullptr;
+    if (p.Moving) {
+        m_moving.push_back(index);
+    } else if (auto it = std::find(m_moving.begin(), m_moving.end(), index); it != m_moving.end()) {
+        *it = m_moving.back();
+        m_moving.pop_back();
+    }
+}
+
 void PhysicsWorld::RefreshProxy(int index) {
     Proxy& p = m_proxies[static_cast<size_t>(index)];
     const Collider& owner = *p.Owner;
-    // The body is looked up again only after bodies or parents changed somewhere.
-    Rigidbody* body = p.Fresh || m_bodiesChanged ? owner.AttachedRigidbody() : p.Body;
+    // Reading the world values lets the transform tell of its next change.
+    (void)owner.GetTransform().LocalToWorld();
+    Rigidbody* body = owner.AttachedRigidbody();
     const int layer = LayerSlot(owner.GetGameObject().Layer());
-    const Transform& transform = owner.GetTransform();
-    const ColliderShapeKey key = owner.ShapeKey();
-    const bool moved = p.Fresh || transform.Version() != p.Version || !(key == p.ShapeKey);
-    if (!moved && body == p.Body && layer == p.Layer && (p.InGrid || body)) return;
-    if (moved) {
-        p.WorldShape = owner.GetWorldShape();
-        p.Box = ShapeBounds(p.WorldShape);
-        p.Version = transform.Version();
-        p.ShapeKey = key;
-        p.Fresh = false;
-        if (p.InGrid && p.Large) m_largeDirty = true;  // its place in the sorted list
-    }
+    p.WorldShape = owner.GetWorldShape();
+    p.Box = ShapeBounds(p.WorldShape);
+    if (p.InGrid && p.Large) m_largeDirty = true;  // its place in the sorted list
     const bool regrid = body != p.Body || layer != p.Layer;
-    p.Body = body;
+    SetBody(index, body);
     p.Layer = layer;
     if (body) {
         // Colliders with a body are swept each step instead of kept in cells.
@@ -243,7 +264,10 @@ void PhysicsWorld::Simulate(float dt) {
     }
     const float cellSize = Settings.CellSize > 1e-3f ? Settings.CellSize : 1e-3f;
     if (cellSize != m_gridCellSize) {
-        for (size_t i = 0; i < m_proxies.size(); ++i) GridRemove(static_cast<int>(i));
+        for (size_t i = 0; i < m_proxies.size(); ++i) {
+            GridRemove(static_cast<int>(i));
+            MarkChanged(static_cast<int>(i));
+        }
         m_cells.clear();
         m_gridCellSize = cellSize;
     }
@@ -252,12 +276,17 @@ void PhysicsWorld::Simulate(float dt) {
     for (Rigidbody* body : m_bodies)
         if (!body->IsKinematic()) body->Integrate(dt, Settings.Gravity);
 
-    const uint64_t bodyEpoch = detail::BodyEpoch(), hierarchy = Transform::HierarchyVersion();
-    m_bodiesChanged = bodyEpoch != m_seenBodyEpoch || hierarchy != m_seenHierarchy;
-    m_seenBodyEpoch = bodyEpoch;
-    m_seenHierarchy = hierarchy;
-    for (size_t i = 0; i < m_proxies.size(); ++i)
-        if (m_proxies[i].Owner) RefreshProxy(static_cast<int>(i));
+    // Only what changed since the last step; what the step itself moves comes next time.
+    m_refreshed = 0;
+    for (size_t k = 0; k < m_changed.size(); ++k) {
+        const int index = m_changed[k];
+        Proxy& p = m_proxies[static_cast<size_t>(index)];
+        if (!p.Owner || !p.Changed) continue;  // gone, or a repeat
+        p.Changed = false;
+        RefreshProxy(index);
+        ++m_refreshed;
+    }
+    m_changed.clear();
 
     std::vector<Found>& found = m_found;
     found.clear();
@@ -320,10 +349,9 @@ void PhysicsWorld::FindPairs(std::vector<Found>& found) {
     uint32_t bodyLayers = 0;
     for (auto& list : m_bodiesByLayer) list.clear();
     m_longestByLayer.fill(0.0f);
-    for (size_t i = 0; i < m_proxies.size(); ++i) {
-        const Proxy& p = m_proxies[i];
-        if (!p.Owner || !p.Body) continue;
-        m_bodiesByLayer[static_cast<size_t>(p.Layer)].push_back(static_cast<int>(i));
+    for (int i : m_moving) {
+        const Proxy& p = m_proxies[static_cast<size_t>(i)];
+        m_bodiesByLayer[static_cast<size_t>(p.Layer)].push_back(i);
         bodyLayers |= 1u << p.Layer;
     }
     auto bottom = [this](int i) {

@@ -4,8 +4,8 @@
 // engines never share physics state.
 //
 // One fixed step: dynamic bodies integrate; colliders whose transform, shape settings,
-// layer or body changed have their world shape and box refreshed (the others keep
-// theirs); colliders with a body meet each other by a sweep along z, layer by layer, and
+// layer or body changed have their world shape and box refreshed, from the list their
+// changes put them on (the others keep theirs and cost nothing); colliders with a body meet each other by a sweep along z, layer by layer, and
 // meet static colliders through a uniform grid of the static ones (colliders too large
 // for a few cells are checked against everyone); a pair whose layers do not collide is
 // never looked at; overlapping pairs are pushed apart where a dynamic body takes part;
@@ -100,6 +100,8 @@ public:
     size_t BodyCount() const;
     // Pairs found overlapping by the last step.
     size_t PairCount() const { return m_pairs.size(); }
+    // Colliders whose world shape the last step refreshed (the others had not changed).
+    size_t RefreshedCount() const { return m_refreshed; }
 
     // Called by the components.
     void Register(Collider& collider);
@@ -107,6 +109,8 @@ public:
     void Forget(const Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    // The collider in this slot is refreshed on the next step.
+    void MarkChanged(int proxy);
 
 private:
     struct Proxy {
@@ -118,10 +122,9 @@ private:
         glm::ivec3 CellMin{0}, CellMax{-1};
         bool InGrid = false;  // static colliders only
         bool Large = false;
-        bool Fresh = true;  // never refreshed yet
+        bool Changed = false;  // on the list of those to refresh
+        bool Moving = false;   // on the list of those with a body
         int Layer = 0;
-        uint32_t Version = 0;  // of the transform, at the last refresh
-        ColliderShapeKey ShapeKey;
         uint32_t Stamp = 0;
     };
     struct Cell {
@@ -148,6 +151,7 @@ private:
     };
 
     void RefreshProxy(int index);
+    void SetBody(int index, Rigidbody* body);
     void SweepBodies(int layerA, int layerB, std::vector<Found>& found);
     bool LayersCollide(int a, int b) const { return (m_layerMasks[static_cast<size_t>(a)] >> b) & 1u; }
     void GridRemove(int index);
@@ -167,6 +171,8 @@ private:
     std::vector<Proxy> m_proxies;
     std::vector<int> m_free;
     std::vector<Rigidbody*> m_bodies;
+    std::vector<int> m_changed;  // slots to refresh on the next step (a slot may repeat)
+    std::vector<int> m_moving;   // slots of the colliders with a body
     // Static colliders by cell; emptied cells are kept with their room for the next comer.
     std::unordered_map<uint64_t, Cell> m_cells;
     std::vector<int> m_large;  // static ones, sorted by the bottom of their boxes along z
@@ -182,10 +188,7 @@ private:
     std::vector<Event> m_ordered;
     std::vector<Pair> m_current;
     bool m_dispatching = false;
-    // Bodies enabled or disabled, or objects re-parented, since the last step.
-    bool m_bodiesChanged = true;
-    uint64_t m_seenBodyEpoch = 0;
-    uint64_t m_seenHierarchy = 0;
+    size_t m_refreshed = 0;
     float m_gridCellSize = 0.0f;
     uint32_t m_stamp = 0;
     std::vector<Pair> m_pairs;  // touching after the last step, sorted by keys

@@ -17,15 +17,13 @@ float MaxComponent(glm::vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
 Shape BoxCollider::GetWorldShape() const {
     const Transform& t = GetTransform();
     BoxShape box;
-    box.Center = t.TransformPoint(Center);
+    box.Center = t.TransformPoint(Center.Get());
     box.Axes = glm::mat3_cast(t.Rotation());
-    box.HalfExtents = glm::abs(Size * t.LossyScale()) * 0.5f;
+    box.HalfExtents = glm::abs(Size.Get() * t.LossyScale()) * 0.5f;
     return box;
 }
 
-ColliderShapeKey BoxCollider::ShapeKey() const { return {glm::vec4(Center, 0.0f), glm::vec4(Size, 0.0f), nullptr}; }
-
-glm::vec3 BoxCollider::LocalSize() const { return glm::abs(Size * GetTransform().LossyScale()); }
+glm::vec3 BoxCollider::LocalSize() const { return glm::abs(Size.Get() * GetTransform().LossyScale()); }
 
 bool BoxCollider::CloneInto(GameObject& target) const {
     auto& copy = target.AddComponent<BoxCollider>();
@@ -39,8 +37,6 @@ Shape SphereCollider::GetWorldShape() const {
     const Transform& t = GetTransform();
     return SphereShape{t.TransformPoint(Center), std::abs(Radius) * MaxComponent(glm::abs(t.LossyScale()))};
 }
-
-ColliderShapeKey SphereCollider::ShapeKey() const { return {glm::vec4(Center, Radius), glm::vec4(0.0f), nullptr}; }
 
 glm::vec3 SphereCollider::LocalSize() const {
     return glm::vec3(2.0f * std::abs(Radius) * MaxComponent(glm::abs(GetTransform().LossyScale())));
@@ -57,7 +53,7 @@ bool SphereCollider::CloneInto(GameObject& target) const {
 Shape CapsuleCollider::GetWorldShape() const {
     const Transform& t = GetTransform();
     const glm::vec3 scale = glm::abs(t.LossyScale());
-    const int axis = static_cast<int>(Direction);
+    const int axis = static_cast<int>(Direction.Get());
     float cross = 0.0f;
     for (int i = 0; i < 3; ++i)
         if (i != axis) cross = std::max(cross, scale[i]);
@@ -70,14 +66,10 @@ Shape CapsuleCollider::GetWorldShape() const {
     return CapsuleShape{centre - along, centre + along, radius};
 }
 
-ColliderShapeKey CapsuleCollider::ShapeKey() const {
-    return {glm::vec4(Center, Radius), glm::vec4(Height, static_cast<float>(Direction), 0.0f, 0.0f), nullptr};
-}
-
 glm::vec3 CapsuleCollider::LocalSize() const {
     const CapsuleShape shape = std::get<CapsuleShape>(GetWorldShape());
     glm::vec3 size(2.0f * shape.Radius);
-    size[static_cast<int>(Direction)] = glm::length(shape.B - shape.A) + 2.0f * shape.Radius;
+    size[static_cast<int>(Direction.Get())] = glm::length(shape.B - shape.A) + 2.0f * shape.Radius;
     return size;
 }
 

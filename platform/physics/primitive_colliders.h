@@ -11,12 +11,11 @@ namespace platform::physics {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 Center{0.0f};
-    glm::vec3 Size{1.0f};
+    ColliderSetting<glm::vec3> Center{*this, glm::vec3(0.0f)};
+    ColliderSetting<glm::vec3> Size{*this, glm::vec3(1.0f)};
 
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
-    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;
@@ -24,12 +23,11 @@ protected:
 
 class SphereCollider : public Collider {
 public:
-    glm::vec3 Center{0.0f};
-    float Radius = 0.5f;
+    ColliderSetting<glm::vec3> Center{*this, glm::vec3(0.0f)};
+    ColliderSetting<float> Radius{*this, 0.5f};
 
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
-    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;
@@ -39,14 +37,13 @@ enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
 
 class CapsuleCollider : public Collider {
 public:
-    glm::vec3 Center{0.0f};
-    float Radius = 0.5f;
-    float Height = 2.0f;  // end to end, caps included
-    CapsuleDirection Direction = CapsuleDirection::Y;
+    ColliderSetting<glm::vec3> Center{*this, glm::vec3(0.0f)};
+    ColliderSetting<float> Radius{*this, 0.5f};
+    ColliderSetting<float> Height{*this, 2.0f};  // end to end, caps included
+    ColliderSetting<CapsuleDirection> Direction{*this, CapsuleDirection::Y};
 
     Shape GetWorldShape() const override;
     glm::vec3 LocalSize() const override;
-    ColliderShapeKey ShapeKey() const override;
 
 protected:
     bool CloneInto(GameObject& target) const override;

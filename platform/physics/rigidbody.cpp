@@ -123,11 +123,13 @@ void Rigidbody::Integrate(float dt, glm::vec3 gravity) {
 void Rigidbody::OnEnable() {
     ++detail::BodyEpoch();
     PhysicsWorld::Of(GetEngine()).Register(*this);
+    GetTransform().TellWatchers(true);  // the colliders below now belong to this body
 }
 
 void Rigidbody::OnDisable() {
     ++detail::BodyEpoch();
     if (m_world) m_world->Unregister(*this);
+    GetTransform().TellWatchers(true);
 }
 
 bool Rigidbody::CloneInto(GameObject& target) const {

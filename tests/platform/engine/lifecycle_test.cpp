@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "tests/platform/engine/recorder.h"
@@ -38,6 +40,53 @@ TEST(Lifecycle, ComponentsRunInCreationOrder) {
     log.Take();
     engine.Step(kDt);
     EXPECT_EQ(log.Take(), "b.Start a.Start b.Update a.Update b.LateUpdate a.LateUpdate");
+}
+
+// Neither update of its own: both of the frame's lists soon leave it out.
+class Plain : public Component {};
+
+// Only a late step of its own: the frame's update list soon leaves it out.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(EventLog& log) : m_log(log) {}
+
+protected:
+    void LateUpdate() override { m_log.Add("late.LateUpdate"); }
+
+private:
+    EventLog& m_log;
+};
+
+TEST(Lifecycle, ComponentsWithoutAnUpdateLeaveTheFrameAndTheRestKeepTheirOrder) {
+    EventLog log;
+    Engine engine;
+    auto& a = engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
+    engine.CreateGameObject("plain").AddComponent<Plain>();
+    engine.CreateGameObject("late").AddComponent<LateOnly>(log);
+    auto& b = engine.CreateGameObject("b").AddComponent<Recorder>(log, "b");
+    engine.Step(kDt);
+    log.Take();
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"as made", [] {}, "a.Update b.Update a.LateUpdate late.LateUpdate b.LateUpdate"},
+        {"a new one comes last", [&] { engine.CreateGameObject("c").AddComponent<Recorder>(log, "c"); },
+         "c.Awake c.OnEnable c.Start a.Update b.Update c.Update a.LateUpdate late.LateUpdate b.LateUpdate c.LateUpdate"},
+        {"the first one gone", [&] { engine.DestroyImmediate(a); },
+         "a.OnDisable a.OnDestroy b.Update c.Update late.LateUpdate b.LateUpdate c.LateUpdate"},
+        {"one disabled", [&] { b.SetEnabled(false); }, "b.OnDisable c.Update late.LateUpdate c.LateUpdate"},
+        {"enabled again, in its place", [&] { b.SetEnabled(true); },
+         "b.OnEnable b.Update c.Update late.LateUpdate b.LateUpdate c.LateUpdate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        engine.Step(kDt);
+        EXPECT_EQ(log.Take(), c.frame);
+    }
 }
 
 TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {

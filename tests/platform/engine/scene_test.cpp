@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
@@ -176,6 +178,41 @@ TEST_F(SceneTest, LoadingSameSceneTwiceAdditiveGivesDistinctScenes) {
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->SceneHandle(), b->SceneHandle());
     EXPECT_EQ(scenes.SceneCount(), 2);
+}
+
+TEST_F(SceneTest, TreeVersionMovesWhenTheTreeChangesShape) {
+    GameObject& a = engine.CreateGameObject("a");
+    GameObject& b = engine.CreateGameObject("b");
+    GameObject& c = engine.CreateGameObject("c", &a.GetTransform());
+    engine.CreateGameObject("d", &a.GetTransform());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"an object made", [&] { engine.CreateGameObject("e"); }, true},
+        {"a rename", [&] { b.SetName("b2"); }, true},
+        {"a new parent", [&] { b.GetTransform().SetParent(&a.GetTransform()); }, true},
+        {"a new place among siblings", [&] { c.GetTransform().SetAsLastSibling(); }, true},
+        {"a component added", [&] { b.AddComponent<Recorder>(log, "r").LogUpdates = false; }, true},
+        {"a component destroyed", [&] { engine.DestroyImmediate(*b.GetComponent<Recorder>()); }, true},
+        {"moved to the kept scene", [&] { engine.DontDestroyOnLoad(a); }, true},
+        {"an object destroyed", [&] { engine.DestroyImmediate(c); }, true},
+        {"deactivated", [&] { a.SetActive(false); }, false},
+        {"moved, layer and tag changed", [&] {
+             b.GetTransform().SetPosition({1, 2, 3});
+             b.SetLayer(3);
+             b.SetTag("t");
+         }, false},
+        {"a frame", [&] { engine.Step(0.02f); }, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const uint64_t before = engine.TreeVersion();
+        k.change();
+        EXPECT_EQ(engine.TreeVersion() != before, k.moves);
+    }
 }
 
 }  // namespace

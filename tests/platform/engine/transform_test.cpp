@@ -22,6 +22,12 @@ void ExpectSameRotation(glm::quat a, glm::quat b) { EXPECT_NEAR(std::abs(glm::do
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
+// Counts what its transform tells it.
+struct CountingWatcher final : ITransformWatcher {
+    int Told = 0;
+    void OnTransformChanged() override { ++Told; }
+};
+
 class TransformTest : public ::testing::Test {
 protected:
     Engine engine;
@@ -104,15 +110,60 @@ TEST_F(TransformTest, VersionMovesWithEveryChangeThatReachesTheWorldValues) {
         {"old parent moves", [&] { root.SetLocalPosition({5, 0, 0}); }, false},
         {"reads only", [&] { (void)child.Position(), (void)child.Rotation(), (void)child.LossyScale(); }, false},
     };
+    CountingWatcher watcher;
+    child.AddWatcher(watcher);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         (void)child.LocalToWorld();  // clean, as a reader leaves it
         const uint32_t before = child.Version();
         const uint64_t hierarchy = Transform::HierarchyVersion();
+        watcher.Told = 0;
         c.change();
         EXPECT_EQ(child.Version() != before, c.moves);
         EXPECT_EQ(Transform::HierarchyVersion() != hierarchy, std::string(c.what) == "new parent");
+        EXPECT_EQ(watcher.Told, c.moves ? 1 : 0);
     }
+    child.RemoveWatcher(watcher);
+}
+
+TEST_F(TransformTest, WatchersHearOfChangesOnceUntilTheValuesAreRead) {
+    Transform& root = Make("r");
+    Transform& child = Make("c", &root);
+    Transform& leaf = Make("l", &child);
+    CountingWatcher atChild, atLeaf;
+    child.AddWatcher(atChild);
+    child.AddWatcher(atChild);  // listed once
+    leaf.AddWatcher(atLeaf);
+    (void)leaf.LocalToWorld();
+
+    root.SetLocalPosition({1, 0, 0});
+    root.SetLocalPosition({2, 0, 0});
+    leaf.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(atChild.Told, 1);  // nobody read in between
+    EXPECT_EQ(atLeaf.Told, 1);
+
+    (void)leaf.Position();  // cleans the chain up to the root
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(atChild.Told, 2);
+    EXPECT_EQ(atLeaf.Told, 2);
+
+    // Told now, dirty or not: the layer, or what sits above the colliders, changed.
+    child.GetGameObject().SetLayer(4);
+    EXPECT_EQ(atChild.Told, 3);
+    EXPECT_EQ(atLeaf.Told, 2);
+    child.GetGameObject().SetLayer(4);  // the same layer: nothing changed
+    EXPECT_EQ(atChild.Told, 3);
+    root.TellWatchers(true);
+    EXPECT_EQ(atChild.Told, 4);
+    EXPECT_EQ(atLeaf.Told, 3);
+
+    child.RemoveWatcher(atChild);
+    leaf.RemoveWatcher(atLeaf);
+    (void)leaf.Position();
+    root.SetLocalPosition({4, 0, 0});
+    root.TellWatchers(true);
+    EXPECT_EQ(atChild.Told, 4);
+    EXPECT_EQ(atLeaf.Told, 3);
 }
 
 TEST_P(SetParentTest, KeepsWorldOrLocal) {

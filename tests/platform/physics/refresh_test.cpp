@@ -1,7 +1,10 @@
 // What the world keeps between steps: the layers' collision matrix, colliders refreshed
-// only when their transform, shape, layer or body changed, and the attached body looked
-// up again when bodies or parents change.
+// only when their transform, shape, layer or body changed (and only those), and the
+// attached body looked up again when bodies or parents change.
+#include <functional>
+
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -152,6 +155,104 @@ TEST_F(Refresh, MoversAlongZMeetOnlyWhenTheyOverlap) {
     far.GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 0.5f));
     Step();
     EXPECT_EQ(log.Take(), "stay:long enter:far");
+}
+
+TEST_F(Refresh, OnlyCollidersWhoseStateChangedAreRefreshed) {
+    // A still scene: static boxes under a holder, a loose static box and a mover that
+    // stands still. Each change must reach exactly the colliders it touches, and only those.
+    GameObject& holder = Make("holder", glm::vec3(10.0f, 0.0f, 0.0f));
+    GameObject& inner = StaticBox("inner", glm::vec3(10.0f, 0.0f, 0.0f));
+    GameObject& deeper = StaticBox("deeper", glm::vec3(10.0f, 1.0f, 0.0f));
+    inner.GetTransform().SetParent(&holder.GetTransform());
+    deeper.GetTransform().SetParent(&inner.GetTransform());
+    GameObject& loose = StaticBox("loose", glm::vec3(-10.0f, 0.0f, 0.0f));
+    GameObject& mover = Mover("mover", glm::vec3(0.0f, 0.0f, 20.0f));
+    Step();
+    EXPECT_EQ(World().RefreshedCount(), 4u);  // each once, when it first takes part
+    Step();
+    EXPECT_EQ(World().RefreshedCount(), 0u);  // nothing changed: nothing is looked at
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        size_t refreshed;
+    };
+    const Case cases[] = {
+        {"a parent moves: its colliders and theirs", [&] { holder.GetTransform().SetPosition({11, 0, 0}); }, 2},
+        {"a middle child turns", [&] { inner.GetTransform().SetLocalRotation(glm::angleAxis(0.3f, glm::vec3(0, 1, 0))); }, 2},
+        {"a leaf moves twice, read between", [&] {
+             deeper.GetTransform().SetPosition({11, 2, 0});
+             (void)deeper.GetTransform().Position();
+             deeper.GetTransform().SetPosition({11, 3, 0});
+         }, 1},
+        {"a layer changes", [&] { loose.SetLayer(7); }, 1},
+        {"the layer set to what it is", [&] { loose.SetLayer(7); }, 0},
+        {"a size changes", [&] { loose.GetComponent<BoxCollider>()->Size = glm::vec3(2.0f); }, 1},
+        {"a size set to what it is", [&] { loose.GetComponent<BoxCollider>()->Size = glm::vec3(2.0f); }, 0},
+        {"the mover moves", [&] { mover.GetTransform().SetPosition({0, 0, 21}); }, 1},
+        {"a body comes on the holder", [&] { holder.AddComponent<Rigidbody>(RigidbodyDesc{.IsKinematic = true}); }, 2},
+        {"an object without colliders moves", [&] { Make("x", {1, 1, 1}).GetTransform().SetPosition({2, 2, 2}); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        EXPECT_EQ(World().RefreshedCount(), c.refreshed);
+    }
+}
+
+TEST_F(Refresh, ChangesWhileAColliderIsOutAreSeenWhenItComesBack) {
+    GameObject& mover = Mover("mover", glm::vec3(0.0f), 0.25f);
+    GameObject& wall = StaticBox("wall", glm::vec3(5.0f, 0.0f, 0.0f), glm::vec3(1.0f), true);
+    auto& log = mover.AddComponent<MessageLog>();
+    auto& box = *wall.GetComponent<BoxCollider>();
+    struct Case {
+        const char* what;
+        std::function<void()> out, change, back;
+    };
+    const Case cases[] = {
+        {"disabled", [&] { box.SetEnabled(false); }, [&] { wall.GetTransform().SetPosition({0, 0, 0}); },
+         [&] { box.SetEnabled(true); }},
+        {"deactivated", [&] { wall.SetActive(false); }, [&] { wall.GetTransform().SetPosition({0, 0, 0}); },
+         [&] { wall.SetActive(true); }},
+        {"disabled, resized", [&] { box.SetEnabled(false); }, [&] { box.Size = glm::vec3(12.0f, 1.0f, 1.0f); },
+         [&] { box.SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall.GetTransform().SetPosition({5, 0, 0});
+        box.Size = glm::vec3(1.0f);
+        Step();
+        log.Take();
+        c.out();
+        Step();
+        c.change();
+        Step();
+        EXPECT_EQ(log.Take(), "");
+        c.back();
+        Step();
+        EXPECT_EQ(log.Take(), "enter:wall");
+        c.out();
+        Step();
+        log.Take();
+        c.back();
+    }
+}
+
+TEST_F(Refresh, AStaticColliderMovedUnderABodyMovesWithIt) {
+    GameObject& carrier = Make("carrier", glm::vec3(0.0f, 0.0f, 10.0f));
+    carrier.AddComponent<Rigidbody>(RigidbodyDesc{.IsKinematic = true});
+    GameObject& part = StaticBox("part", glm::vec3(0.0f, 0.0f, 10.0f), glm::vec3(1.0f), true);
+    GameObject& wall = StaticBox("wall", glm::vec3(0.0f), glm::vec3(1.0f), true);
+    auto& log = part.AddComponent<MessageLog>();
+    Step();
+    part.GetTransform().SetParent(&carrier.GetTransform());
+    Step();
+    EXPECT_EQ(log.Take(), "");
+    carrier.GetTransform().SetPosition(glm::vec3(0.0f));  // the part now rides the body into the wall
+    Step();
+    EXPECT_EQ(log.Take(), "enter:wall");
+    (void)wall;
 }
 
 }  // namespace
