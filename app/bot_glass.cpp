@@ -27,8 +27,9 @@ std::vector<BotGlass::Zone> BotGlass::ZonesAhead(const game::QuelmoLevelInfo& le
                                                  const std::function<float(glm::vec3)>& lateral,
                                                  const std::function<float(glm::vec3)>& ahead) const {
     std::vector<Zone> zones;
-    for (game::Glass* glass : level.GetGameObject().GetComponentsInChildren<game::Glass>(false)) {
-        if (glass->IsTriggered() || glass->IsDestroyed() || !CanSpare(squad, glass->Color())) continue;
+    // The level's own list of its panes: no walk of its tree every frame.
+    for (game::Glass* glass : level.Glasses()) {
+        if (!glass->GetGameObject().ActiveInHierarchy() || glass->IsTriggered() || glass->IsDestroyed() || !CanSpare(squad, glass->Color())) continue;
         auto* trigger = glass->GetGameObject().GetComponentInChildren<game::GlassTrigger>(false);
         auto* collider = trigger ? trigger->GetGameObject().GetComponent<platform::physics::Collider>() : nullptr;
         if (!collider) continue;
@@ -49,7 +50,7 @@ float BotGlass::Score(const std::vector<Zone>& zones, float c, float minOffset, 
 }
 
 void BotGlass::ReportHits(const game::QuelmoLevelInfo& level) {
-    for (game::Glass* glass : level.GetGameObject().GetComponentsInChildren<game::Glass>(true)) {
+    for (game::Glass* glass : level.Glasses()) {
         if (!glass->IsTriggered()) continue;
         const platform::ObjectId id = glass->Id();
         if (!m_reported.insert(uint64_t(id.Index) << 32 | id.Generation).second) continue;
