@@ -73,9 +73,12 @@ void AudioDatabase::SilenceUnplayableClips(const platform::assets::AssetStore& a
         } else if (size > platform::audio::kMaxWavFileBytes) {
             why = platform::Str("the file has ", size, " bytes, more than a clip may (", platform::audio::kMaxWavFileBytes, ")");
         } else {
+            // One read of the whole file: the header check needs the data's length, and a
+            // character-by-character copy of every clip was a visible part of start-up.
             std::ifstream in(entry.ResolvedPath, std::ios::binary);
-            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!in.good() && !in.eof()) why = "the file cannot be read";
+            std::vector<uint8_t> bytes(static_cast<size_t>(size));
+            in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!in || static_cast<uintmax_t>(in.gcount()) != size) why = "the file cannot be read";
             else platform::audio::ReadWavHeader(bytes, why);
         }
         return problems.emplace(entry.ResolvedPath, std::move(why)).first->second;
