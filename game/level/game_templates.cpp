@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/utils/layers.h"
 #include "game/camera/camera_manager.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/pencil/pencil_mesh.h"
@@ -163,6 +164,7 @@ void BuildCameraRig(platform::GameObject& root) {
     cameraObject.GetTransform().SetPosition(glm::vec3(0.0f, 9.0f, -8.0f));
     auto& camera = cameraObject.AddComponent<platform::Camera>();
     camera.FieldOfView = 40.0f;
+    camera.CullingMask = core::Layers::WorldCullingMask(engine.GetLayers());
     cameraObject.AddComponent<platform::camera::CameraBrain>();
     auto& raycaster = cameraObject.AddComponent<platform::physics::PhysicsRaycaster>();
     platform::Ref<platform::Camera> cameraRef(camera);
