@@ -150,8 +150,9 @@ void QuelmoGiftsPanel::OnDestroy() {
     ModuleUiPanel::OnDestroy();
 }
 
+// No base call: the engine's Update of a component says "no updates needed" and would
+// end the prize scale after its first frame, leaving the gift folded to nothing.
 void QuelmoGiftsPanel::Update() {
-    ModuleUiPanel::Update();
     if (m_scaleTime < 0.0f || !m_currentGift) return;
     const auto& curve = m_currentGift->scaleCurve;
     // The curve's key count is read as its length in seconds.

@@ -113,14 +113,15 @@ public:
 private:
     // `scale` is the UI scale of the object's parent space (its parents' local scales
     // below the canvas), which the rectangles carry and a model's own matrix does not.
+    // A plain object under a UI element is a model; one under another plain object (a
+    // holder of panels, say) is walked through like the canvas renderer does.
     void Walk(GameObject& object, glm::vec3 scale, bool isRoot) {
         if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
         if (!isRoot)
             for (const ui::Canvas* c : object.GetComponents<ui::Canvas>())
                 if (c->Enabled() && c->IsSortingRoot()) return;  // drawn with its own canvas
         const ui::RectTransform* rect = object.GetComponent<ui::RectTransform>();
-        if (!rect && !isRoot) return;
-        const glm::vec3 own = isRoot ? scale : scale * object.GetTransform().LocalScale();
+        const glm::vec3 own = isRoot || !rect ? scale : scale * object.GetTransform().LocalScale();
         if (rect) {
             HostCollector models(m_globals, m_camera);
             for (Transform* child : object.GetTransform().Children()) {
@@ -129,8 +130,10 @@ private:
             }
             if (!models.Empty()) AddView(object, *rect, own, models);
         }
-        for (Transform* child : object.GetTransform().Children())
-            if (child->GetGameObject().GetComponent<ui::RectTransform>()) Walk(child->GetGameObject(), own, false);
+        for (Transform* child : object.GetTransform().Children()) {
+            GameObject& c = child->GetGameObject();
+            if (!rect || c.GetComponent<ui::RectTransform>()) Walk(c, own, false);
+        }
     }
 
     void AddView(GameObject& host, const ui::RectTransform& rect, glm::vec3 scale, HostCollector& models) {

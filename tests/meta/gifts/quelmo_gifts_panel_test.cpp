@@ -67,6 +67,16 @@ TEST_F(QuelmoGiftsPanelTest, TheOpeningButtonFollowsTheRowAndTheKey) {
     }
 }
 
+TEST_F(QuelmoGiftsPanelTest, TheGiftGrowsInAlongItsCurveAndStaysAtItsEndSize) {
+    QuelmoGiftsPanel& panel = Shown(3, {CoinsGift(100)});
+    platform::GameObject* gift = panel.m_firstGift.transform.Get();
+    ASSERT_NE(gift, nullptr);
+    Seconds(0.25f);  // the curve's peak
+    EXPECT_GT(gift->GetTransform().LocalScale().x, 1.0f);
+    Seconds(3.0f);  // past its length (three keys: three seconds)
+    EXPECT_FLOAT_EQ(gift->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(QuelmoGiftsPanelTest, AFreeCoinsGiftIsCreditedOnceWhenTakenAndThePanelCloses) {
     Shown(3, {CoinsGift(150), CoinsGift(20)}, 5.0);
     ASSERT_TRUE(Press("OpenFreeButton"));
