@@ -131,13 +131,19 @@ TEST_F(UiCameraTest, OnlyTheCamerasLayersOfActiveModelsUnderUiElementsAreDrawnCa
     own.SetSortOrder(10);
     Model("Model", nested, {0, 0, 0}, 10.0f);
 
+    // A panel layer: a canvas without a rectangle of its own, holding panels.
+    GameObject& layer = m_engine.CreateGameObject("Layer");
+    layer.AddComponent<ui::Canvas>().SetSortOrder(7);
+    GameObject& panel = Element("Panel", layer, {0, 0}, {1080, 1920});
+    Model("Model", Element("InPanel", panel, {300, 300}, {100, 100}), {0, 0, 0}, 10.0f);
+
     std::vector<UiModelView> views = Views();
-    EXPECT_EQ(Hosts(views), (std::vector<std::string>{"First", "Second", "Nested"}));
-    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(Hosts(views), (std::vector<std::string>{"First", "Second", "InPanel", "Nested"}));
+    ASSERT_EQ(views.size(), 4u);
     EXPECT_EQ(views[0].List.Opaque.size(), 3u);
     EXPECT_EQ(views[0].Canvas.Get(), &bottom);
     EXPECT_EQ(views[1].Canvas.Get(), &top);
-    EXPECT_EQ(views[2].Canvas.Get(), &own);
+    EXPECT_EQ(views[3].Canvas.Get(), &own);
 
     m_camera->CullingMask = 0;
     EXPECT_TRUE(Views().empty()) << "a UI camera without layers draws nothing";
