@@ -33,6 +33,7 @@
 #include "platform/sdl/asset_sprites.h"
 #include "platform/sdl/gl_render_backend.h"
 #include "platform/sdl/sdl_audio_backend.h"
+#include "platform/sdl/ui_camera_pass.h"
 #include "platform/sdl/window_runner.h"
 
 namespace {
@@ -244,6 +245,8 @@ int RunWindow(Arguments args) {
         platform::RenderSystem& Render;
         ~DetachScene() { Render.SetBackend(nullptr); }
     } detachScene{game.Render()};
+    // The UI camera's models (the panels' 3D previews), each over its canvas.
+    platform::sdl::UiCameraPass uiModels(game.Engine(), window);
 
     platform::sdl::WindowRunOptions run;
     run.MaxFrames = args.MaxFrames;

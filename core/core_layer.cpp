@@ -6,12 +6,14 @@
 #include "core/installers/project_context.h"
 #include "core/installers/ui_installer.h"
 #include "core/loading/startup_scene.h"
+#include "core/utils/layers.h"
 #include "platform/engine/engine.h"
 
 namespace core {
 
 void RegisterCoreLayer(const LayerRegistry& layer, const CoreLayerSettings& settings) {
     RegisterCoreTypes();
+    Layers::EnsureFrameworkLayers(layer.Engine.GetLayers());
     UIInstaller::RegisterDefaultTemplates(layer.Engine.GetTemplates());
     ProjectContext& project = layer.Project;
     layer.Engine.GetScenes().RegisterScene(StartupScene::Name, 0,

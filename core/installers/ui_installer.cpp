@@ -12,7 +12,10 @@
 #include "platform/di/signal_bus_installer.h"
 
 #include "core/ui/panel_layer.h"
+#include "core/utils/layers.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/layers.h"
+#include "platform/render/ui_camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 
@@ -39,7 +42,17 @@ private:
 
 void UIInstaller::RegisterDefaultTemplates(platform::TemplateRegistry& templates) {
     if (!templates.Has("UIManager"))
-        templates.Register("UIManager", [](platform::GameObject& root) { root.AddComponent<UIManager>(); });
+        templates.Register("UIManager", [](platform::GameObject& root) {
+            auto& manager = root.AddComponent<UIManager>();
+            // The panels' 3D models (UI3D layer) are drawn by this camera over their canvases.
+            platform::Engine& engine = root.GetEngine();
+            platform::GameObject& cameraObject = engine.CreateGameObject("UiCamera", &root.GetTransform());
+            cameraObject.SetTag(platform::UiCamera::kTag);
+            auto& camera = cameraObject.AddComponent<platform::UiCamera>();
+            if (const int layer = engine.GetLayers().NameToLayer(Layers::UI3D); layer >= 0)
+                camera.CullingMask = 1u << uint32_t(layer);
+            manager.m_uiCamera = cameraObject.GetHandle();
+        });
     if (!templates.Has("PanelLayer"))
         templates.Register("PanelLayer", [](platform::GameObject& root) {
             auto& canvas = root.AddComponent<platform::ui::Canvas>();

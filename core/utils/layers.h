@@ -4,8 +4,11 @@
 
 #include <string_view>
 
+#include <cstdint>
+
 namespace platform {
 class GameObject;
+class LayerTable;
 }
 
 namespace core {
@@ -29,6 +32,12 @@ struct Layers {
 
     // The layer number of a name in the current engine; -1 when unknown or no engine runs.
     static int Index(std::string_view name);
+
+    // Names the framework's own layers the project lacks (UI3D), in the highest free
+    // slots so that the game's layers keep theirs.
+    static void EnsureFrameworkLayers(platform::LayerTable& layers);
+    // Every layer but UI3D: what the world cameras see (the UI camera draws UI3D).
+    static uint32_t WorldCullingMask(const platform::LayerTable& layers);
 
     // Sets the layer on the object and every descendant, inactive ones included.
     static void SetLayerOnAll(platform::GameObject& object, int layer);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/utils/layers.h"
 #include "game/camera/camera_manager.h"
 #include "game/effects/shared_effects.h"
 #include "game/pencil/pencil_layers.h"
@@ -169,6 +170,7 @@ void BuildCameraRig(platform::GameObject& root) {
     cameraObject.GetTransform().SetPosition(followDesc.FollowOffset);
     auto& camera = cameraObject.AddComponent<platform::Camera>();
     camera.FieldOfView = kRigFieldOfView;
+    camera.CullingMask = core::Layers::WorldCullingMask(engine.GetLayers());
     // A soft dark frame round the view.
     effects::VignetteRendererDesc vignette;
     vignette.tint = glm::vec4(0.12f, 0.1f, 0.18f, 0.35f);

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/utils/layers.h"
 #include "meta/gallery/slots/decoration_item.h"
 #include "meta/gallery/slots/decoration_model.h"
 #include "meta/gallery/slots/picture_item.h"
@@ -162,6 +163,7 @@ void BuildGallery(GameObject& root, const GalleryDesc& desc) {
     camera.ClearFlags = platform::CameraClearFlags::SolidColor;
     camera.BackgroundColor = {0.96f, 0.94f, 0.9f, 1.0f};
     camera.FieldOfView = 55.0f;
+    camera.CullingMask = core::Layers::WorldCullingMask(cameraObject.GetEngine().GetLayers());
     platform::camera::CameraBrainDesc brainDesc;
     brainDesc.DefaultBlendTime = desc.BlendTime;
     cameraObject.AddComponent<platform::camera::CameraBrain>(brainDesc);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/ui/utils/template_builder.h"
 #include "core/ui/utils/ui_3d_object.h"
 #include "core/utils/layers.h"
@@ -197,7 +199,7 @@ QuelmoGiftsPanel::GiftItem Gift(GameObject& parent, const char* name, glm::vec2 
     GameObject& boxHost = Child(view, "Box", Stretch());
     auto& boxUi = boxHost.AddComponent<core::UI3DObject>();
     boxUi.m_BorderBounds = platform::Bounds(glm::vec3(0.0f), glm::vec3(360.0f));
-    boxUi.m_EulerAngles = glm::vec3(20.0f, 35.0f, 0.0f);
+    boxUi.m_EulerAngles = glm::vec3(-20.0f, 35.0f, 0.0f);  // the lid and two sides show
     GameObject& box = Part(boxHost, "GiftBox", glm::vec3(0.0f));
     AddMesh(box, platform::meshes::Box(glm::vec3(1.0f)), Colored("gift_box", {0.9f, 0.25f, 0.35f, 1.0f}));
     GameObject& ribbon = Part(box, "Ribbon", glm::vec3(0.0f));
@@ -205,7 +207,11 @@ QuelmoGiftsPanel::GiftItem Gift(GameObject& parent, const char* name, glm::vec2 
     GameObject& lid = Part(box, "Lid", glm::vec3(0.0f, 0.55f, 0.0f));
     AddMesh(lid, platform::meshes::Box({1.1f, 0.2f, 1.1f}), Colored("gift_lid", {0.8f, 0.2f, 0.3f, 1.0f}));
     SetLayerDeep(box, core::Layers::UI3D_INDEX());
-    boxUi.Setup(&box, false);
+    // Placed as the fitting would place it: while the template is built its renderers are
+    // not awake yet, so the box has nothing to measure.
+    box.GetTransform().SetLocalRotation(glm::quat(glm::radians(boxUi.m_EulerAngles)));
+    box.GetTransform().SetLocalPosition(glm::vec3(0.0f, -20.0f, 0.0f));
+    box.GetTransform().SetLocalScale(glm::vec3(200.0f));
 
     GameObject& rewardHost = Child(view, "Reward", Stretch());
     auto& rewardUi = rewardHost.AddComponent<core::UI3DObject>();

@@ -18,7 +18,9 @@
 #include "game/configs/pencil_item.h"
 #include "game/configs/pencil_reward_config.h"
 #include "game/progress/game_data_model.h"
+#include "gamecore/states/game_core_data_model.h"
 #include "meta/gifts/gift_animator_event_listener.h"
+#include "meta/result/played_level.h"
 #include "platform/anim/animator.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/asset_handle.h"
@@ -97,10 +99,13 @@ void QuelmoGiftsPanel::Construct(platform::di::Container& container) {
     m_signals = container.TryResolve<platform::di::SignalBus>();
     m_gameData = container.TryResolve<game::GameDataModel>();
     m_epics = container.TryResolve<game::EpicPencilsConfig>();
+    m_flowData = container.TryResolve<gamecore::Main::DataModel>();
 }
 
 void QuelmoGiftsPanel::ShowPanel(bool instant) {
     ModuleUiPanel::ShowPanel(instant);
+    // The finished level's picture and its colouring give way to the gift.
+    ReleasePlayedLevelColoring(m_flowData);
     m_granted = false;
     m_opening = false;
     m_closing = false;
@@ -145,8 +150,9 @@ void QuelmoGiftsPanel::OnDestroy() {
     ModuleUiPanel::OnDestroy();
 }
 
+// No base call: the engine's Update of a component says "no updates needed" and would
+// end the prize scale after its first frame, leaving the gift folded to nothing.
 void QuelmoGiftsPanel::Update() {
-    ModuleUiPanel::Update();
     if (m_scaleTime < 0.0f || !m_currentGift) return;
     const auto& curve = m_currentGift->scaleCurve;
     // The curve's key count is read as its length in seconds.

@@ -53,6 +53,9 @@ class EpicPencilsConfig;
 class GameDataModel;
 class PencilRewardConfig;
 }  // namespace game
+namespace gamecore::Main {
+class DataModel;
+}
 
 namespace meta {
 
@@ -172,6 +175,7 @@ private:
     platform::di::SignalBus* m_signals = nullptr;
     game::GameDataModel* m_gameData = nullptr;
     game::EpicPencilsConfig* m_epics = nullptr;
+    gamecore::Main::DataModel* m_flowData = nullptr;  // the session record of the level just played
 
     GiftItem* m_currentGift = nullptr;
     double m_coins = 0.0;

@@ -1,6 +1,5 @@
 #include "meta/offers/temporary_reward_panel.h"
 
-#include <any>
 #include <utility>
 
 #include "core/analytics/analytics_router.h"
@@ -14,12 +13,11 @@
 #include "core/utils/layers.h"
 #include "game/configs/epic_pencils_config.h"
 #include "game/configs/pencil_item.h"
-#include "game/controls/result_panel_data.h"
 #include "game/pencil/config_pencil_looks.h"
 #include "game/pencil/pencil.h"
 #include "game/progress/temporary_reward.h"
-#include "gamecore/loader/i_level_handover.h"
 #include "gamecore/states/game_core_data_model.h"
+#include "meta/result/played_level.h"
 #include "platform/anim/animator.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/asset_store.h"
@@ -50,7 +48,7 @@ void TemporaryRewardPanel::ShowPanel(bool showInstant) {
     m_granted = false;
     if (platform::GameObject* root = m_root.Get()) root->SetActive(true);
     if (platform::GameObject* view = m_3dViewRoot.Get()) view->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    ReleaseLevelColoring();
+    ReleasePlayedLevelColoring(m_flowData);
     SendOfferEvent("offer_show_popup");
     if (core::UI3DObject* view = m_reward3DObjectNew.Get()) view->ClearModel();
 
@@ -97,16 +95,6 @@ void TemporaryRewardPanel::DeInitialize() {
     if (m_preview && m_assets) m_assets->Release(m_preview);
     m_preview.reset();
     ModuleUiPanel::DeInitialize();
-}
-
-void TemporaryRewardPanel::ReleaseLevelColoring() {
-    const auto& session = m_flowData ? m_flowData->LastSessionData() : nullptr;
-    const auto record = session ? session->GetWidgetArgs<game::ResultPanelData>() : nullptr;
-    if (!record) return;
-    auto it = record->OtherArgs.find(game::ResultPanelData::LevelInfoKey);
-    if (it == record->OtherArgs.end()) return;
-    if (const auto* level = std::any_cast<gamecore::LevelHandoverRef>(&it->second))
-        if (gamecore::ILevelHandover* played = level->Get()) played->ReleaseColoring();
 }
 
 void TemporaryRewardPanel::LoadPreview() {

@@ -74,7 +74,6 @@ public:
     const game::PencilRewardConfig* RewardConfig() const { return m_rewardConfig.get(); }
 
 private:
-    void ReleaseLevelColoring();
     void LoadPreview();
     void OnPreviewLoaded(platform::assets::AssetHandle& handle);
     void OfferButtons();

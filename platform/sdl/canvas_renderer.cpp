@@ -26,7 +26,13 @@ void CanvasRenderer::Draw(Engine& engine) {
         return a->EffectiveSortOrder() < b->EffectiveSortOrder();
     });
     m_batch.Begin({screen.Width(), screen.Height()});
-    for (const ui::Canvas* canvas : roots) DrawCanvas(*canvas);
+    for (const ui::Canvas* canvas : roots) {
+        DrawCanvas(*canvas);
+        if (!m_overlay || !m_overlay->Covers(*canvas)) continue;
+        m_batch.End();
+        m_overlay->DrawOver(*canvas);
+        m_batch.Resume();
+    }
     m_batch.End();
 }
 

@@ -6,7 +6,8 @@
 // when the sprite source knows its key, else their colour; filled images show their
 // fill amount from the left; text is laid out by the Font; a slider without a graphic
 // of its own shows a track and its fill. Colours are multiplied by the canvas groups'
-// alpha. Every canvas is drawn as a screen overlay.
+// alpha. Every canvas is drawn as a screen overlay; an ICanvasOverlay draws over the
+// canvases it covers, under the ones above them.
 
 #include <memory>
 #include <string>
@@ -33,6 +34,15 @@ public:
     virtual std::shared_ptr<const TextureData> FindSprite(const std::string& key) = 0;
 };
 
+// Draws over one canvas before the canvases above it (the UI camera's models).
+class ICanvasOverlay {
+public:
+    virtual ~ICanvasOverlay() = default;
+    virtual bool Covers(const ui::Canvas& canvas) const = 0;
+    // Draws into the current frame buffer; the canvases' GL state is set again after it.
+    virtual void DrawOver(const ui::Canvas& canvas) = 0;
+};
+
 class CanvasRenderer {
 public:
     static constexpr glm::vec4 kSliderTrack{0.2f, 0.2f, 0.2f, 0.6f};
@@ -41,6 +51,9 @@ public:
     CanvasRenderer(UiBatch& batch, TextureCache& textures, Font& font) : m_batch(batch), m_textures(textures), m_font(font) {}
 
     void SetSprites(ISpriteSource* sprites) { m_sprites = sprites; }
+    // Null: canvases only.
+    void SetOverlay(ICanvasOverlay* overlay) { m_overlay = overlay; }
+    ICanvasOverlay* Overlay() const { return m_overlay; }
     // Draws into the current frame buffer at the engine's screen size.
     void Draw(Engine& engine);
 
@@ -56,6 +69,7 @@ private:
     TextureCache& m_textures;
     Font& m_font;
     ISpriteSource* m_sprites = nullptr;
+    ICanvasOverlay* m_overlay = nullptr;
     size_t m_elements = 0;
 };
 

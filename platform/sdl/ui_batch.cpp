@@ -53,6 +53,10 @@ bool UiBatch::Init() {
 void UiBatch::Begin(glm::ivec2 screenPixels) {
     m_screen = glm::max(screenPixels, glm::ivec2(1));
     m_drawCalls = m_quads = 0;
+    Resume();
+}
+
+void UiBatch::Resume() {
     m_vertices.clear();
     m_texture = 0;
     glViewport(0, 0, m_screen.x, m_screen.y);

@@ -30,6 +30,9 @@ public:
     bool Init();
     // Sets the viewport size, blending on, depth off.
     void Begin(glm::ivec2 screenPixels);
+    // Sets that state again after something else drew in between (after an End), keeping
+    // the counts of this frame.
+    void Resume();
     // An axis-aligned quad from min to max (pixels) with uv from uvMin to uvMax.
     void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, GLuint texture,
               UiSampling sampling = UiSampling::Rgba);

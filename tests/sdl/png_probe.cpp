@@ -11,6 +11,8 @@
 //   png_probe coloured <coloured.png> <uncoloured.png> <content dir> <picture name>
 //     The picture's region colours (as its paint image has them) fill a good part of the
 //     picture band of the coloured shot, clearly more than before it was coloured.
+//   png_probe result|gallery|consent|gift <shot.png> ...
+//     The named screen's own colours in their bands (see each probe below).
 //
 // Bands are fractions of the image (top-left origin), so the window's size does not
 // matter. The scene is lit, so a lit colour counts as the expected one when it is a
@@ -507,7 +509,7 @@ struct BandCheck {
 };
 
 // Each band of the shot must be covered at least to its share by its colour.
-int ProbeBands(const std::string& shotPath, const std::vector<BandCheck>& checks) {
+int ProbeBands(const std::string& shotPath, const std::vector<BandCheck>& checks, const Match& match = kUnlit) {
     const auto shot = Load(shotPath);
     if (!shot) {
         std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
@@ -516,7 +518,7 @@ int ProbeBands(const std::string& shotPath, const std::vector<BandCheck>& checks
     Report report;
     CheckNotBlank(report, *shot, shotPath);
     for (const BandCheck& check : checks) {
-        const BandCount count = Count(*shot, check.Where, {check.Colour}, kUnlit);
+        const BandCount count = Count(*shot, check.Where, {check.Colour}, match);
         const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
                                  check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
                                  Percent(count.Share(count.Matched()));
@@ -547,6 +549,14 @@ int ProbeConsent(const std::string& shotPath) {
     });
 }
 
+// The game's gift panel after a level: its 3D gift box, lit, in the middle of the screen
+// over the panel's dark blue shade (meta/gifts/gifts_templates.cpp: the box's red).
+// Lit faces only: the dark red of a picture's roof behind another panel does not count.
+int ProbeGift(const std::string& shotPath) {
+    constexpr Match kLitFaces{0.6, 1.3, 30.0};
+    return ProbeBands(shotPath, {{{"gift box", 0.4, 0.4, 0.6, 0.5}, {"box red", {230, 64, 89}}, 0.25}}, kLitFaces);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -557,6 +567,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "result") return ProbeResult(args[1]);
     if (args.size() == 4 && args[0] == "gallery") return ProbeGallery(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == "consent") return ProbeConsent(args[1]);
+    if (args.size() == 2 && args[0] == "gift") return ProbeGift(args[1]);
     std::fprintf(stderr,
                  "usage: png_probe level <level.png> <content dir> <level id> <track #RRGGBB>\n"
                  "       png_probe track <track.png> <content dir> <level id>\n"
@@ -564,6 +575,7 @@ int main(int argc, char** argv) {
                  "       png_probe result <result.png>\n"
                  "       png_probe gallery <gallery.png> <content dir> <picture name>\n"
 
-                 "       png_probe consent <consent.png>\n");
+                 "       png_probe consent <consent.png>\n"
+                 "       png_probe gift <gift.png>\n");
     return 2;
 }

@@ -22,8 +22,21 @@ platform::Transform* UI3DObject::Previous() const {
 
 void UI3DObject::ClearModel() { TransformTools::RemoveAllChildren(GetTransform()); }
 
+void UI3DObject::ClearModelBut(const platform::GameObject& keep) {
+    platform::Transform& host = GetTransform();
+    for (size_t i = host.ChildCount(); i-- > 0;) {
+        platform::GameObject& child = host.GetChild(i)->GetGameObject();
+        if (&child == &keep) continue;
+        child.SetActive(false);
+        GetEngine().Destroy(child);
+    }
+}
+
 platform::Transform* UI3DObject::Setup(platform::GameObject* source, bool instantiate) {
-    ClearModel();
+    // An object placed as it is may already hang here (made under the host): the clearing
+    // spares it.
+    if (source && !instantiate) ClearModelBut(*source);
+    else ClearModel();
     if (!source) return Previous();
     platform::Transform& host = GetTransform();
     platform::GameObject* model = nullptr;
@@ -46,7 +59,7 @@ platform::Transform* UI3DObject::Setup(platform::GameObject* source, bool instan
 }
 
 platform::Transform* UI3DObject::SetupInstance(platform::GameObject& object, const IItemView& itemView) {
-    ClearModel();
+    ClearModelBut(object);
     platform::Transform& t = object.GetTransform();
     t.SetParent(&GetTransform(), false);
     t.SetLocalScale(glm::vec3(1.0f));

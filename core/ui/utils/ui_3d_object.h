@@ -20,7 +20,8 @@ public:
     glm::vec3 m_EulerAngles{0.0f};
 
     // Replaces the hosted model with `source` (a clone of it when `instantiate`, else the
-    // object itself, moved here keeping its world position) and fits it. Without a source,
+    // object itself, moved here keeping its world position, or left here when it already
+    // hangs under this object) and fits it. Without a source,
     // or when the model has no mesh to measure (it is destroyed then), the previous model's
     // transform comes back (null when it is gone).
     platform::Transform* Setup(platform::GameObject* source, bool instantiate = true);
@@ -41,6 +42,8 @@ private:
     // destroyed) when it has nothing to measure.
     bool Fit(platform::GameObject& model, float extraScale, bool logMissingRenderer);
     platform::Transform* Previous() const;
+    // ClearModel, leaving `keep` where it is.
+    void ClearModelBut(const platform::GameObject& keep);
 
     platform::Bounds m_NewObjectBounds;
     platform::Handle<platform::GameObject> m_TargetTransform;

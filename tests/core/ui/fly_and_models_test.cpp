@@ -108,6 +108,22 @@ TEST_F(UI3DObjectTest, AModelWithoutRenderersIsDestroyedAndThePreviousComesBack)
     EXPECT_TRUE(log.Sink().Contains("Not found any renderer on empty - so just remove it"));
 }
 
+TEST_F(UI3DObjectTest, AnObjectMadeUnderTheHostStaysAsTheModelWhenPlacedAsItIs) {
+    m_ui.Setup(&Model("old"));
+    for (bool asInstance : {false, true}) {
+        // Made under the host, as a panel instantiates a loaded template there.
+        GameObject& made = Model(asInstance ? "skin" : "coins");
+        made.GetTransform().SetParent(&m_host.GetTransform(), false);
+        platform::Transform* model = asInstance ? m_ui.SetupInstance(made, View()) : m_ui.Setup(&made, false);
+        ASSERT_EQ(model, &made.GetTransform()) << asInstance;
+        m_engine.Step(0.02f);
+        ASSERT_EQ(m_host.GetTransform().ChildCount(), 1u) << "the one before goes, the placed one stays";
+        EXPECT_EQ(m_host.GetTransform().GetChild(0), &made.GetTransform()) << asInstance;
+        EXPECT_TRUE(made.ActiveSelf()) << asInstance;
+        EXPECT_EQ(m_ui.Model(), &made) << asInstance;
+    }
+}
+
 TEST_F(UI3DObjectTest, AnInstanceTakesTheViewsScaleAndRotation) {
     GameObject& object = Model("skin");
     platform::Transform* model = m_ui.SetupInstance(object, View());

@@ -18,6 +18,7 @@
 #include "game/configs/pencil_item.h"
 #include "game/configs/pencil_reward_config.h"
 #include "game/progress/game_data_model.h"
+#include "gamecore/states/game_core_data_model.h"
 #include "meta/gifts/gift_data.h"
 #include "meta/gifts/gift_installer.h"
 #include "meta/gifts/gifts_config.h"
@@ -77,6 +78,7 @@ protected:
             c.Bind<GiftsConfig>().FromUnownedInstance(m_config);
             c.Bind<game::EpicPencilsConfig>().FromUnownedInstance(m_epics);
             core::DataModelBinding::BindData<game::GameDataModel>(c);
+            c.Bind<gamecore::Main::DataModel>().AsSingle();
             Gift::Installer().InstallBindings(c);
         });
         GiftData().Load();
@@ -121,6 +123,7 @@ protected:
 
     Gift::DataModel& GiftData() { return m_container->Resolve<Gift::DataModel>(); }
     game::GameDataModel& GameData() { return m_container->Resolve<game::GameDataModel>(); }
+    gamecore::SessionArgs& Session() { return *m_container->Resolve<gamecore::Main::DataModel>().LastSessionData(); }
     int GiftIndex() { return GiftData().Data().GiftConfigIndex; }
     bool Owns(const std::string& id) { return GetUser().GetItem(id) != nullptr; }
     std::vector<std::string> EquippedIds() {

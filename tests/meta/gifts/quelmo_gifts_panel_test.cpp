@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/modules/rewards/character_gift_config.h"
+#include "game/controls/result_panel_data.h"
+#include "gamecore/loader/i_level_handover.h"
 #include "platform/log/log.h"
 #include "platform/ui/text.h"
 #include "tests/meta/gifts/gifts_fixture.h"
@@ -13,6 +15,16 @@ namespace meta::gifts_test {
 namespace {
 
 constexpr float kOpen = 1.0f;  // more than the box's open animation
+
+// The level just played, as the session record names it: counts its colouring's release.
+class PlayedLevel final : public gamecore::LevelInfo, public gamecore::ILevelHandover {
+public:
+    void ReleaseColoring() override { ++Releases; }
+    std::shared_ptr<gamecore::MoneyProfitData> MoneyRecord() const override { return nullptr; }
+    std::string EpicPickup() const override { return {}; }
+    void DisappearPencils() override {}
+    int Releases = 0;
+};
 
 class QuelmoGiftsPanelTest : public GiftsFixture {
 protected:
@@ -53,6 +65,16 @@ TEST_F(QuelmoGiftsPanelTest, TheOpeningButtonFollowsTheRowAndTheKey) {
         m_manager->HidePanel<QuelmoGiftsPanel>();
         Seconds(0.5f);
     }
+}
+
+TEST_F(QuelmoGiftsPanelTest, TheGiftGrowsInAlongItsCurveAndStaysAtItsEndSize) {
+    QuelmoGiftsPanel& panel = Shown(3, {CoinsGift(100)});
+    platform::GameObject* gift = panel.m_firstGift.transform.Get();
+    ASSERT_NE(gift, nullptr);
+    Seconds(0.25f);  // the curve's peak
+    EXPECT_GT(gift->GetTransform().LocalScale().x, 1.0f);
+    Seconds(3.0f);  // past its length (three keys: three seconds)
+    EXPECT_FLOAT_EQ(gift->GetTransform().LocalScale().x, 1.0f);
 }
 
 TEST_F(QuelmoGiftsPanelTest, AFreeCoinsGiftIsCreditedOnceWhenTakenAndThePanelCloses) {
@@ -230,6 +252,33 @@ TEST_F(QuelmoGiftsPanelTest, VideoCallbacksAfterThePanelIsGoneDoNothing) {
     Seconds(kOpen);
     EXPECT_EQ(m_analytics.Count("gift_collect"), 0u);
     EXPECT_EQ(GiftIndex(), 0);
+}
+
+TEST_F(QuelmoGiftsPanelTest, ShowingFreesThePlayedLevelsColouringOnceAndCopesWithoutALevel) {
+    m_config.postLevelsGifts = {{3, 1, true}};
+    m_config.m_gifts = {CoinsGift(100)};
+    Build(3);
+    auto& level = m_engine.CreateGameObject("Level").AddComponent<PlayedLevel>();
+    auto& record = *Session().GetOrCreateWidgetArgs<game::ResultPanelData>();
+    record.OtherArgs[game::ResultPanelData::LevelInfoKey] = gamecore::LevelHandoverRef(level);
+    ASSERT_NE(ShowPanel(), nullptr);
+    EXPECT_EQ(level.Releases, 1);
+    Seconds(0.5f);
+    EXPECT_EQ(level.Releases, 1) << "once per showing, not per frame";
+    m_manager->HidePanel<QuelmoGiftsPanel>();
+    Seconds(0.5f);
+
+    // The level gone, or no entry at all: the gift still shows.
+    m_engine.DestroyImmediate(level.GetGameObject());
+    for (bool withEntry : {true, false}) {
+        if (!withEntry) record.OtherArgs.clear();
+        m_module->Hide();
+        m_module->Show(nullptr);
+        ASSERT_NE(ShowPanel(), nullptr) << withEntry;
+        EXPECT_EQ(VisibleButtons(), std::vector<std::string>{"OpenFreeButton"}) << withEntry;
+        m_manager->HidePanel<QuelmoGiftsPanel>();
+        Seconds(0.5f);
+    }
 }
 
 }  // namespace
