@@ -22,6 +22,8 @@ Object::Object() {
     }
     slots[index].Ptr = this;
     m_id = ObjectId{index, slots[index].Generation};
+    static uint64_t s_nextSerial = 1;
+    m_serial = s_nextSerial++;
 }
 
 Object::~Object() {

@@ -38,6 +38,9 @@ public:
     virtual ~Object();
 
     ObjectId Id() const { return m_id; }
+    // Counts up with every object made and is never reused (slots are): orders objects by
+    // when they were made, so what other objects live or died does not change it.
+    uint64_t Serial() const { return m_serial; }
     // True once Destroy was called; the object stays usable until the end of the frame.
     bool IsPendingDestroy() const { return m_pendingDestroy; }
 
@@ -47,6 +50,7 @@ protected:
 private:
     friend class Engine;
     ObjectId m_id;
+    uint64_t m_serial = 0;
     bool m_pendingDestroy = false;
     bool m_destroying = false;  // its OnDisable/OnDestroy are running
 };

@@ -16,10 +16,9 @@ namespace {
 // Colliders covering more cells than this are checked against everyone instead.
 constexpr int kMaxCellsPerProxy = 64;
 
-uint64_t KeyOf(const Collider& c) {
-    const ObjectId id = c.Id();
-    return (static_cast<uint64_t>(id.Index) << 32) | id.Generation;
-}
+// Pairs are met and reported in the order of these keys: the colliders' making order keeps
+// a level's contacts the same whatever else (panels, previews) was made or freed before.
+uint64_t KeyOf(const Collider& c) { return c.Serial(); }
 
 uint64_t CellKey(int x, int y, int z) {
     // 21 bits per axis, offset so negative cells pack too.

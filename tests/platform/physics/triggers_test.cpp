@@ -179,5 +179,30 @@ TEST_F(Triggers, GridFindsPairsAcrossCellsAndLargeColliders) {
     EXPECT_EQ(later.size(), std::string("stay:track exit:straddling").size()) << later;
 }
 
+// Objects made and freed earlier (a panel's, a preview's) leave their slots to be reused in
+// another order: the messages still come in the order the colliders were made.
+TEST_F(Triggers, MessagesComeInMakingOrderWhateverSlotsWereFreedBefore) {
+    const auto enters = [this](int freedBefore) {
+        std::vector<GameObject*> gone;
+        for (int i = 0; i < freedBefore; ++i) gone.push_back(&Make("gone", {50, 0, 0}));
+        for (GameObject* go : gone) engine.Destroy(*go);
+        Step();
+        GameObject& pencil = Mover("pencil", {-3, 0, 0});
+        auto& log = pencil.AddComponent<MessageLog>();
+        std::vector<GameObject*> made;
+        for (const char* name : {"a", "b", "c"}) made.push_back(&StaticBox(name, {0, 0, 0}, glm::vec3(1.0f), true));
+        pencil.GetTransform().SetPosition({0, 0, 0});
+        Step();
+        const std::string out = log.Take();
+        engine.Destroy(pencil);
+        for (GameObject* go : made) engine.Destroy(*go);
+        Step();
+        return out;
+    };
+    const std::string plain = enters(0);
+    EXPECT_EQ(plain, "enter:a enter:b enter:c");
+    for (int freed : {1, 3, 4, 7}) EXPECT_EQ(enters(freed), plain) << freed << " objects freed before";
+}
+
 }  // namespace
 }  // namespace platform::physics
