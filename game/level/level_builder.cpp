@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/coloring/coloring_manager.h"
+#include "game/gun/pencil_gun_components_storage.h"
 #include "game/items/apply_color_level_item.h"
 #include "game/items/bonus_pencil_level_item.h"
 #include "game/items/coin_level_item.h"
@@ -222,6 +223,7 @@ void BuildColoring(platform::GameObject& root, QuelmoLevelInfo& level, const Lev
     winFx.Main().PlayOnAwake = false;
     // Throws are cast from the rig's camera (the manager's own camera is left empty).
     manager.SetParts(&pictureRoot.GetTransform(), nullptr, &winFx);
+    manager.SetGunComponents(&gun::BuildPencilGunComponents(coloring, manager.Desc().Picture.Width));
     level.SetColoringManager(&manager);
 
     if (!desc.PencilCase) return;
@@ -282,6 +284,7 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
     levelDesc.FinishPlayerPoint = finishPoint.GetHandle();
     levelDesc.StartPencils = desc.StartPencils;
     levelDesc.MovingCurve = curve;
+    levelDesc.PencilGun = desc.PencilGun;
     auto sky = std::make_shared<platform::Material>("Skybox/Gradient", desc.Id + "_sky");
     sky->SetColor("_TopColor", glm::vec4(desc.SkyTop, 1.0f));
     sky->SetColor("_BottomColor", glm::vec4(desc.SkyBottom, 1.0f));

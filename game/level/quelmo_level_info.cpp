@@ -146,11 +146,14 @@ void QuelmoLevelInfo::Spawn() {
         m_subscriber = m_gameData->Data().StartPencilsLevel.Subscribe([this](int level) { OnStartKeysChanged(level); });
 
     if (ColoringManager* manager = m_coloringManager.Get()) {
-        const bool gun = m_commonConfig && m_commonConfig->pencilGunEnabled;
-        manager->Initialize(*this, gun ? ColoringManager::Mode::PencilGun : ColoringManager::Mode::Default);
+        manager->Initialize(*this, UsesPencilGun() ? ColoringManager::Mode::PencilGun : ColoringManager::Mode::Default);
     }
     m_panels.ShowStartPanels(LevelControlsRef(*this));
     m_banner.Show();
+}
+
+bool QuelmoLevelInfo::UsesPencilGun() const {
+    return m_desc.PencilGun || (m_commonConfig && m_commonConfig->pencilGunEnabled);
 }
 
 void QuelmoLevelInfo::OnStartKeysChanged(int level) {
@@ -251,7 +254,7 @@ void QuelmoLevelInfo::OnPlayerGetAdditionalPencils() {
         return;
     }
     pencilCase->PanelHide();
-    const bool gun = m_commonConfig && m_commonConfig->pencilGunEnabled;
+    const bool gun = UsesPencilGun();
     platform::Ref<QuelmoLevelInfo> self(*this);
     pencilCase->Open(gun ? PencilCaseItem::PencilsReceiver::PencilsGun : PencilCaseItem::PencilsReceiver::Player, [self] {
         QuelmoLevelInfo* level = self.Get();
