@@ -95,10 +95,11 @@ void ColoringManager::Initialize(IColoringLevel& levelInfo, Mode mode) {
     m_levelInfo = &levelInfo;
     m_isInited = true;
     m_needNewPicture = false;
-    if (mode == Mode::PencilGun && !m_pencilGunComponents.Get()) {
-        platform::Log::Warning("ColoringManager: this level has no pencil gun; the picture takes taps");
-        m_mode = Mode::Default;
-    }
+    // The gun's pieces are made for the first gun finale of the level, so a level that
+    // colours by taps carries none of them.
+    if (mode == Mode::PencilGun && !m_pencilGunComponents.Get())
+        m_pencilGunComponents = platform::Ref<gun::PencilGunComponentsStorage>(
+            gun::BuildPencilGunComponents(GetGameObject(), m_desc.Picture.Width));
     if (gun::PencilGunComponentsStorage* components = m_pencilGunComponents.Get())
         components->GetGameObject().SetActive(m_mode == Mode::PencilGun);
     if (!HasPictures()) {

@@ -82,8 +82,8 @@ public:
     // "coloring" camera follows it), the camera the throws are cast from (the camera
     // rig's when unset), the effect played when a picture is complete (optional).
     void SetParts(platform::Transform* root, platform::Camera* camera, platform::ParticleSystem* winParticleSystem);
-    // The gun finale's pieces (switched on only in PencilGun mode); without them that
-    // mode falls back to taps.
+    // The gun finale's pieces (switched on only in PencilGun mode); without them the
+    // first PencilGun Initialize builds them under this object.
     void SetGunComponents(gun::PencilGunComponentsStorage* components);
     gun::PencilGunComponentsStorage* PencilGunComponents() const;
     // The cannon in PencilGun mode, else null.

@@ -9,7 +9,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/coloring/coloring_manager.h"
-#include "game/gun/pencil_gun_components_storage.h"
 #include "game/items/apply_color_level_item.h"
 #include "game/items/bonus_pencil_level_item.h"
 #include "game/items/coin_level_item.h"
@@ -223,7 +222,6 @@ void BuildColoring(platform::GameObject& root, QuelmoLevelInfo& level, const Lev
     winFx.Main().PlayOnAwake = false;
     // Throws are cast from the rig's camera (the manager's own camera is left empty).
     manager.SetParts(&pictureRoot.GetTransform(), nullptr, &winFx);
-    manager.SetGunComponents(&gun::BuildPencilGunComponents(coloring, manager.Desc().Picture.Width));
     level.SetColoringManager(&manager);
 
     if (!desc.PencilCase) return;
