@@ -137,8 +137,9 @@ PencilGunComponentsStorage& BuildPencilGunComponents(platform::GameObject& paren
         auto& canvasObject = engine.CreateGameObject("gun_count_canvas", &root.GetTransform());
         canvasObject.AddComponent<platform::ui::Canvas>().SetSortOrder(100);
         Layout(canvasObject, Stretch());
-        platform::GameObject& holder = Child(canvasObject, "Count", At({0.5f, 0.5f}, {0.0f, -70.0f}, {120.0f, 50.0f}));
-        platform::ui::Text& text = Label(holder, "PencilsCountText", "0", Stretch(), 40);
+        platform::GameObject& holder = Child(canvasObject, "Count", At({0.5f, 0.5f}, {0.0f, 110.0f}, {120.0f, 50.0f}));
+        platform::ui::Text& text = Label(holder, "PencilsCountText", "0", Stretch(), 44);
+        text.SetColor({0.15f, 0.17f, 0.25f, 1.0f});
         holder.AddComponent<GunLabelFollower>().SetTarget(gunObject.GetTransform());
         gunParts.PencilsCountText = &text;
     }
