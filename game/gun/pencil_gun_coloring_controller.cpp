@@ -113,7 +113,12 @@ void PencilGunColoringController::Update() {
         return;
     }
     PencilsGunAim* aim = Aim();
-    if (PencilGun* gun = Gun(); gun && aim) gun->AimGun(aim->AimPosition());
+    PencilGun* gun = Gun();
+    if (gun && aim) gun->AimGun(aim->AimPosition());
+    // Nothing to shoot and nothing on its way (activated with an empty cannon, or the
+    // pencils jumping in were lost): the picture is lost rather than waited on for ever.
+    if (gun && !m_finishing && gun->PencilsCount() == 0 && gun->PendingCount() == 0 && gun->ShotsInFlight() == 0)
+        Finish(false);
 }
 
 void PencilGunColoringController::OnTimeToShoot() {

@@ -159,15 +159,27 @@ TEST_F(PencilGunTest, HoldingFiresOnThePressFrameThenOncePerIntervalAndOnlyAtFre
     EXPECT_EQ(Part(0).UnlockParts(), (std::vector<int>{0, 1, -1, -1}));
 }
 
-TEST_F(PencilGunTest, AnEmptyCannonFiresNothing) {
+TEST_F(PencilGunTest, AnEmptyCannonFiresNothingWhileAPencilIsOnItsWay) {
     StartGun({ColorType::Red});
-    // Switched on with nothing loaded (the squad's pencils never reached it).
+    // Switched on while the only pencil is still jumping in (as after the pencil case).
+    Gun().AddPencil(ScenePencil(ColorType::Blue, {0.0f, 0.0f, -3.0f}));
     GunController()->SetIsActive(true);
     ShootOnce(0, 0);
-    Frames(40);
+    Frames(20);
     EXPECT_EQ(Part(0).ReservedParts(), std::vector<int>(4, 0)) << "no slot is taken by a shot that never left";
     EXPECT_EQ(finishedReports, 0) << "and no finish follows it";
     EXPECT_TRUE(GunController()->IsActive());
+    FramesUntil([&] { return Gun().PencilsCount() == 1; });
+    ShootOnce(0, 0);
+    EXPECT_EQ(Part(0).ReservedParts(), (std::vector<int>{1, 0, 0, 0})) << "loaded, it fires";
+}
+
+TEST_F(PencilGunTest, ActivatedWithNothingToShootThePictureIsLost) {
+    StartGun({ColorType::Red});
+    GunController()->SetIsActive(true);
+    Frames(3);
+    EXPECT_EQ(finishedReports, 1);
+    EXPECT_FALSE(GunController()->IsActive());
 }
 
 // The only pencil shot at the region-2 slot, with these slots still free.
