@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "app/bot_glass.h"
 #include "app/game_app.h"
 #include "core/contracts/i_ads.h"
 #include "core/modules/user/user.h"
@@ -583,6 +584,8 @@ void Bot::Steer() {
         return false;
     });
 
+    const std::vector<BotGlass::Zone> panes = m_glass.ZonesAhead(*level, *player, lateral, ahead);
+    m_glass.ReportHits(*level);
     const float leftWall = -halfTrack;
     const float rightWall = halfTrack;
     const float low = leftWall - minOffset + kObstacleClearance;
@@ -591,7 +594,7 @@ void Bot::Steer() {
     float best = std::clamp(target, std::min(low, high), std::max(low, high));
     float bestScore = std::numeric_limits<float>::lowest();
     for (float c = std::min(low, high); c <= std::max(low, high) + 1e-4f; c += 0.1f) {
-        float score = -0.4f * std::abs(c - target);
+        float score = -0.4f * std::abs(c - target) + BotGlass::Score(panes, c, minOffset, maxOffset);
         const float from = std::min(c, centre) + minOffset - kObstacleClearance;
         const float to = std::max(c, centre) + maxOffset + kObstacleClearance;
         for (const Span& o : obstacles) {

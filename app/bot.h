@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/bot_glass.h"
 #include "app/bot_gun.h"
 #include "platform/common/subscription.h"
 #include "platform/engine/ref.h"
@@ -150,6 +151,7 @@ private:
     // The steering finger.
     bool m_steering = false;
     int m_finger = 0;
+    BotGlass m_glass;
     float m_fingerX = 0.0f;
 };
 

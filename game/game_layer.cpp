@@ -11,6 +11,7 @@
 #include "game/configs/game_types.h"
 #include "game/level/game_templates.h"
 #include "game/level/squad_services.h"
+#include "game/obstacles/glass_template.h"
 #include "game/pencil/pencil_layers.h"
 #include "game/ui/level_panel_templates.h"
 #include "game/ui/tutorial/tutorial_widget.h"
@@ -60,6 +61,7 @@ void RegisterGameLayer(const core::LayerRegistry& layer) {
     platform::Engine& engine = layer.Engine;
     pencil::PencilLayers::Ensure(engine.GetLayers());
     RegisterGameTemplates(engine.GetTemplates());
+    RegisterGlassTemplates(engine.GetTemplates());
     RegisterLevelPanelTemplates(engine.GetTemplates());
     tutorial::RegisterTemplate(engine.GetTemplates());
     coloring::ColoringFx::EnsureDefaultTemplate(engine.GetTemplates());

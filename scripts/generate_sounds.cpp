@@ -66,6 +66,16 @@ int main(int argc, char** argv) {
          [](double t) { return (t < 0.08 ? Tone(t, 880.0) : Tone(t, 1318.5)) * std::exp(-t * 14.0) * 0.8; }},
         {"break", 44100, 0.30,
          [&noise](double t) { return (Noise(noise) * 0.7 + Tone(t, 140.0) * 0.3) * std::exp(-t * 12.0); }},
+        // A pane shattering: a bright crack, then high inharmonic rings and tinkling
+        // splinters that die away.
+        {"glass", 44100, 0.5,
+         [&noise](double t) {
+             const double crack = Noise(noise) * std::exp(-t * 60.0);
+             const double rings = (Tone(t, 2793.0) * std::exp(-t * 9.0) + Tone(t, 4186.0) * std::exp(-t * 13.0) +
+                                   Tone(t, 5274.0) * std::exp(-t * 17.0) + Tone(t, 6645.0) * std::exp(-t * 22.0)) / 4.0;
+             const double tinkle = Noise(noise) * (std::fmod(t * 37.0, 1.0) < 0.12 ? 1.0 : 0.0) * std::exp(-t * 7.0);
+             return 0.55 * crack + 0.35 * rings + 0.25 * tinkle;
+         }},
         {"music", 22050, 8.0,
          [&chords](double t) {
              const int bar = int(t / 2.0) % 4;

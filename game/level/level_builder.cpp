@@ -16,6 +16,7 @@
 #include "game/items/key_level_item.h"
 #include "game/items/pencil_case_item.h"
 #include "game/level/game_templates.h"
+#include "game/obstacles/glass_template.h"
 #include "game/level/quelmo_level_info.h"
 #include "game/level/squad_services.h"
 #include "game/pencil/pencil_layers.h"
@@ -161,6 +162,20 @@ void BuildObstacle(platform::GameObject& parent, const LevelItemDesc& item, cons
     box.Size = item.Size;
     box.IsTrigger = item.Trigger;
     AddMesh(object, platform::meshes::Box(item.Size), ObstacleMaterial());
+}
+
+void BuildGlass(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame) {
+    auto& object = Place(parent, "glass", frame, item.At.x);
+    GlassDesc desc;
+    desc.Color = item.Color;
+    desc.PartSlice = item.PartSlice;
+    desc.Iterations = item.Iterations;
+    desc.Noize = item.Noise;
+    desc.Force = item.Force;
+    GlassPaneShape shape;
+    shape.Size = glm::vec2(item.Size.x, item.Size.y);
+    shape.Thickness = item.Size.z;
+    BuildGlassPane(object, desc, shape);
 }
 
 void BuildCoin(platform::GameObject& parent, const LevelItemDesc& item, const TrackFrame& frame) {
@@ -314,6 +329,7 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
             case LevelItemKind::Coin: BuildCoin(items, item, frame); break;
             case LevelItemKind::Key: BuildKey(items, item, frame); break;
             case LevelItemKind::Epic: BuildEpic(items, item, frame); break;
+            case LevelItemKind::Glass: BuildGlass(items, item, frame); break;
         }
     }
 
@@ -323,6 +339,7 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
     AddMesh(line, platform::meshes::Box(glm::vec3(desc.TrackWidth, 0.02f, 0.5f)), FinishMaterial());
 
     if (desc.Coloring) BuildColoring(root, level, desc, frames, length);
+    level.FindGlasses();
 }
 
 std::vector<std::string> RegisterLevelTemplates(platform::TemplateRegistry& templates,

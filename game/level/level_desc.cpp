@@ -14,7 +14,7 @@ namespace {
 
 using platform::json::Members;
 
-constexpr std::array<std::string_view, 5> kKindNames{"pencils", "obstacle", "coin", "key", "epic"};
+constexpr std::array<std::string_view, 6> kKindNames{"pencils", "obstacle", "coin", "key", "epic", "glass"};
 
 bool ReadVec2(const nlohmann::json& j, glm::vec2& out, glm::vec2 min, glm::vec2 max) {
     if (!j.is_array() || j.size() != 2) return false;
@@ -108,6 +108,18 @@ std::optional<LevelItemDesc> ReadItem(const nlohmann::json& j, size_t index, con
         if (!m.Bool("trigger", item.Trigger)) return fail(refused.back());
     }
     if (item.Kind == LevelItemKind::Coin && !m.Int("money", item.Money, 0, LevelLimits::MaxMoney)) return fail(refused.back());
+    if (item.Kind == LevelItemKind::Glass) {
+        if (!m.Has("color") || !ReadColor(*m.Find("color"), item.Color) || item.Color == ColorType::None)
+            return fail("a glass pane needs a \"color\" (not Random)");
+        glm::vec2 size{2.0f, 1.6f};
+        if (m.Has("size") && !ReadVec2(*m.Find("size"), size, glm::vec2(LevelLimits::MinSize), glm::vec2(LevelLimits::MaxSize)))
+            return fail(platform::Str("\"size\" of a glass pane must be [width, height], each from ", LevelLimits::MinSize,
+                                      " to ", LevelLimits::MaxSize));
+        item.Size = glm::vec3(size, 0.06f);
+        if (!m.Bool("partSlice", item.PartSlice) || !m.Int("iterations", item.Iterations, 0, LevelLimits::MaxGlassIterations) ||
+            !m.Float("noise", item.Noise, 0.0f, 1.0f) || !m.Float("force", item.Force, 0.0f, LevelLimits::MaxGlassForce))
+            return fail(refused.back());
+    }
     return item;
 }
 

@@ -17,7 +17,7 @@
 
 namespace game {
 
-enum class LevelItemKind { Pencils, Obstacle, Coin, Key, Epic };
+enum class LevelItemKind { Pencils, Obstacle, Coin, Key, Epic, Glass };
 
 // The ranges of what a level document may give (content/README.md lists them). They keep
 // a typo from building a track of millions of pieces or an item a world away.
@@ -35,6 +35,9 @@ struct LevelLimits {
     static constexpr float MaxStep = 50.0f;            // each step component, either sign
     static constexpr float MinSize = 0.01f, MaxSize = 50.0f;
     static constexpr int MaxMoney = 1000;
+    // Glass panes: each round of re-cutting can quadruple the pieces.
+    static constexpr int MaxGlassIterations = 2;
+    static constexpr float MaxGlassForce = 1000.0f;
 };
 
 struct LevelItemDesc {
@@ -47,6 +50,11 @@ struct LevelItemDesc {
     glm::vec3 Size{1.0f};          // obstacles: width, height, depth
     bool Trigger = false;          // obstacles: a trigger (a blade) instead of a solid block
     int Money = 5;                 // coins
+    // Glass panes: Size is width, height and thickness; Color the pane's (never None).
+    bool PartSlice = false;        // cut into three vertical strips first
+    int Iterations = 1;            // rounds of re-cutting
+    float Noise = 0.2f;            // chance that a piece is not cut again
+    float Force = 100.0f;          // the pieces' push
 };
 
 struct LevelDesc {

@@ -15,6 +15,7 @@
 #include "game/items/coin_level_item.h"
 #include "game/items/key_level_item.h"
 #include "game/items/pencil_case_item.h"
+#include "game/obstacles/glass.h"
 #include "game/controls/result_panel_data.h"
 #include "game/pencil/config_pencil_looks.h"
 #include "game/pencil/pencil.h"
@@ -148,6 +149,8 @@ void QuelmoLevelInfo::Spawn() {
     if (ColoringManager* manager = m_coloringManager.Get()) {
         manager->Initialize(*this, UsesPencilGun() ? ColoringManager::Mode::PencilGun : ColoringManager::Mode::Default);
     }
+    for (const auto& ref : m_glasses)
+        if (Glass* glass = ref.Get()) glass->Initialize(*this);
     m_panels.ShowStartPanels(LevelControlsRef(*this));
     m_banner.Show();
 }
@@ -183,11 +186,25 @@ void QuelmoLevelInfo::DeInitialize() {
     m_levelItems.clear();
     if (m_initialized) m_panels.StopMusic();
     m_scenePencils.clear();
+    for (const auto& ref : m_glasses)
+        if (Glass* glass = ref.Get()) glass->DeInitialize();
     if (auto* manager = m_coloringManager.Get()) manager->DeInitialize();
     if (player::PlayerController* player = Player()) GetEngine().Destroy(player->GetGameObject());
     m_player.Reset();
     m_initialized = false;
     gamecore::LevelInfo::DeInitialize();
+}
+
+void QuelmoLevelInfo::FindGlasses() {
+    m_glasses.clear();
+    for (Glass* glass : GetGameObject().GetComponentsInChildren<Glass>(true)) m_glasses.emplace_back(*glass);
+}
+
+std::vector<Glass*> QuelmoLevelInfo::Glasses() const {
+    std::vector<Glass*> out;
+    for (const auto& ref : m_glasses)
+        if (Glass* glass = ref.Get()) out.push_back(glass);
+    return out;
 }
 
 void QuelmoLevelInfo::StartMoving() {

@@ -52,6 +52,7 @@ class Container;
 namespace game {
 
 class ColoringManager;
+class Glass;
 class CoinLevelItem;
 class ColorsConfig;
 class CommonGameConfig;
@@ -131,6 +132,9 @@ public:
 
     // Authoring helpers.
     void RepaintPencils();
+    // Lists the glass panes under the root; the level initialises and de-initialises them.
+    void FindGlasses();
+    std::vector<Glass*> Glasses() const;
     ColorType GetRandomColor();
 
     player::PlayerController* Player() const override;
@@ -185,6 +189,7 @@ private:
     int m_startPencilsCount = 0;
     std::vector<platform::Ref<pencil::Pencil>> m_scenePencils;
     std::vector<platform::Ref<LevelItem>> m_levelItems;
+    std::vector<platform::Ref<Glass>> m_glasses;
     platform::RoutineHandle m_lateInitialize{};
     bool m_initialized = false;
 

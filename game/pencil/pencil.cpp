@@ -283,6 +283,13 @@ void Pencil::Finished() {
     platform::tween::RotateQuat(GetTransform(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), kFinishRotateTime);
 }
 
+void Pencil::Thrown() {
+    SetState(State::Thrown);
+    StopDrawing();
+    SetTriggerEnabled(false);
+    SetBodyKinematic(true);
+}
+
 void Pencil::PlayAddAnimation(bool withDelay) {
     GetTransform().SetLocalScale(glm::vec3(0.0f));
     auto tween = platform::tween::Scale(GetTransform(), 1.0f, kAddAnimationTime);

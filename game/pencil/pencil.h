@@ -54,7 +54,7 @@ struct PencilContact {
 
 class Pencil final : public platform::Component, public core::IInjectableComponent {
 public:
-    enum class State { LevelItem = 0, FlyToPlayer = 1, PlayerInactive = 2, PlayerActive = 3, Broken = 4, Finished = 5, PencilCase = 6 };
+    enum class State { LevelItem = 0, FlyToPlayer = 1, PlayerInactive = 2, PlayerActive = 3, Broken = 4, Finished = 5, PencilCase = 6, Thrown = 7 };
 
     // Body, collider and effect state as it would be written to them.
     struct Effects {
@@ -89,6 +89,9 @@ public:
     void AppearedInCase();
     void Broke(float force);
     void Finished();
+    // Taken out of the squad to be thrown at something (a glass pane): it stops drawing and
+    // wearing, and no longer meets pencils or obstacles; the thrower moves it.
+    void Thrown();
     void PlayAddAnimation(bool withDelay);
 
     // Called on trigger enter and on every physics step while the collider stays inside.

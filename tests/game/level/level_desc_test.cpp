@@ -41,7 +41,9 @@ TEST(LevelDesc, ReadsAWholeLevel) {
             {"type": "obstacle", "at": [0, 20], "size": [2, 1, 0.5], "trigger": true},
             {"type": "coin", "at": [1, 30], "money": 7},
             {"type": "key", "at": [0, 40]},
-            {"type": "epic", "at": [0, 50], "color": "Violet"}
+            {"type": "epic", "at": [0, 50], "color": "Violet"},
+            {"type": "glass", "at": [0.5, 60], "color": "Blue", "size": [3, 1.2], "partSlice": true, "iterations": 2,
+             "noise": 0.5, "force": 40}
         ]})");
     ASSERT_TRUE(result.Level);
     EXPECT_TRUE(result.Errors.empty());
@@ -52,14 +54,22 @@ TEST(LevelDesc, ReadsAWholeLevel) {
     EXPECT_EQ(level.Curve.size(), 3u);
     EXPECT_TRUE(level.PencilCase);
     EXPECT_TRUE(level.PencilGun);
-    ASSERT_EQ(level.Items.size(), 5u);
+    ASSERT_EQ(level.Items.size(), 6u);
     EXPECT_EQ(level.Items[1].Kind, LevelItemKind::Obstacle);
     EXPECT_TRUE(level.Items[1].Trigger);
     EXPECT_EQ(level.Items[2].Money, 7);
     EXPECT_EQ(level.Items[4].Color, ColorType::Violet);
+    const LevelItemDesc& glass = level.Items[5];
+    EXPECT_EQ(glass.Kind, LevelItemKind::Glass);
+    EXPECT_EQ(glass.Color, ColorType::Blue);
+    EXPECT_EQ(glass.Size, glm::vec3(3.0f, 1.2f, 0.06f));
+    EXPECT_TRUE(glass.PartSlice);
+    EXPECT_EQ(glass.Iterations, 2);
+    EXPECT_FLOAT_EQ(glass.Noise, 0.5f);
+    EXPECT_FLOAT_EQ(glass.Force, 40.0f);
 
     const auto expanded = level.ExpandedItems();
-    ASSERT_EQ(expanded.size(), 7u);
+    ASSERT_EQ(expanded.size(), 8u);
     EXPECT_EQ(expanded[2].At, glm::vec2(0.0f, 10.0f));
     EXPECT_EQ(expanded[2].Count, 1);
 }
@@ -75,6 +85,12 @@ TEST(LevelDesc, BadItemsAreLeftOutWithAnErrorEach) {
         {R"({"type": "epic", "at": [0, 1]})", "needs a colour"},
         {R"({"type": "obstacle", "at": [0, 1], "size": [1, 0, 1]})", "\"size\""},
         {R"({"type": "coin", "at": [0, 1], "money": -3})", "\"money\""},
+        {R"({"type": "glass", "at": [0, 1]})", "needs a \"color\""},
+        {R"({"type": "glass", "at": [0, 1], "color": "Random"})", "needs a \"color\""},
+        {R"({"type": "glass", "at": [0, 1], "color": "Red", "size": [2, 1, 1]})", "\"size\""},
+        {R"({"type": "glass", "at": [0, 1], "color": "Red", "iterations": 9})", "\"iterations\""},
+        {R"({"type": "glass", "at": [0, 1], "color": "Red", "noise": 2})", "\"noise\""},
+        {R"({"type": "glass", "at": [0, 1], "color": "Red", "partSlice": 1})", "\"partSlice\""},
         {R"(42)", "not an object"},
     };
     ExpectOnlyTheBadItemLeftOut(R"({"id": "x", )", cases);

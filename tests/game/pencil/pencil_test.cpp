@@ -113,7 +113,7 @@ TEST_F(PencilTest, ReactionsByState) {
     const ReactionCase cases[] = {
         {State::LevelItem, false, false},     {State::FlyToPlayer, true, true}, {State::PlayerInactive, true, true},
         {State::PlayerActive, true, true},    {State::Broken, false, false},    {State::Finished, false, false},
-        {State::PencilCase, false, false},
+        {State::PencilCase, false, false},    {State::Thrown, false, false},
     };
     pencilDesc.DrawingTime = 1000.0f;
     for (const ReactionCase& c : cases) {
@@ -138,6 +138,11 @@ TEST_F(PencilTest, ReactionsByState) {
             case State::PencilCase:
                 subject = &ScenePencil();
                 subject->AppearedInCase();
+                break;
+            case State::Thrown:  // taken out of the squad by a glass pane
+                subject = squad.FrontLayout()->ItemAt(2);
+                squad.Remove(*subject);
+                subject->Thrown();
                 break;
         }
         ASSERT_NE(subject, nullptr);
