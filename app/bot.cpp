@@ -94,7 +94,8 @@ Bot::Bot(GameApp& game, BotOptions options)
       m_engine(game.Engine()),
       m_scene(std::make_unique<BotScene>(game.Engine())),
       m_options(options),
-      m_trace(std::getenv("PS_BOT_TRACE") != nullptr) {}
+      m_trace(std::getenv("PS_BOT_TRACE") != nullptr),
+      m_gun(m_engine) {}
 
 Bot::~Bot() = default;
 
@@ -111,6 +112,7 @@ std::string Bot::Format(const BotLevelResult& r) {
                                      r.Won ? "won" : "lost", ", pencils at the finish ", r.PencilsAtFinish, ", coins ",
                                      r.Coins, ", credited ", platform::text::Format("{0:0.##}", r.Credited));
     if (r.Spent > 0.0) line += ", spent " + platform::text::Format("{0:0.##}", r.Spent);
+    if (r.GunShots > 0) line += platform::Str(", gun shots ", r.GunShots);
     for (size_t i = 0; i < r.Tapped.size(); ++i) line += (i == 0 ? ", tapped " : " ") + r.Tapped[i];
     for (size_t i = 0; i < r.Gallery.size(); ++i) line += (i == 0 ? ", gallery: " : ", ") + r.Gallery[i];
     return line;
@@ -213,6 +215,10 @@ bool Bot::Colour() {
         return false;
     }
     ReleaseSteering();
+    if (auto* manager = level->GetColoringManager(); manager && BotGun::IsGunFinale(*manager)) {
+        m_current.GunShots += m_gun.Play(*manager);
+        return true;
+    }
     glm::vec3 target = level->GetTransform().Position();
     if (auto* manager = level->GetColoringManager()) target = manager->GetTransform().Position();
     const glm::vec3 screen = rig->Camera()->WorldToScreenPoint(target);
@@ -228,6 +234,7 @@ bool Bot::Colour() {
 }
 
 void Bot::ReleaseColoring() {
+    m_gun.Release();
     if (!m_colouring) return;
     m_engine.GetInput().EndTouch(kColoringFinger);
     m_colouring = false;

@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "app/bot_glass.h"
+#include "app/bot_gun.h"
 #include "platform/common/subscription.h"
 #include "platform/engine/ref.h"
 #include "platform/signal/signal.h"
@@ -53,6 +54,7 @@ struct BotLevelResult {
     double Spent = 0.0;     // coins spent after it ended (upgrades, the shop)
     std::vector<std::string> Tapped;  // the result screens' buttons tapped after the level, in order
     std::vector<std::string> Gallery;  // what was done in the gallery after the level, in order
+    int GunShots = 0;       // pencils the bot shot from the pencil gun at the finish
 };
 
 class Bot {
@@ -151,6 +153,7 @@ private:
     // The finger held on the picture while it is coloured.
     bool m_colouring = false;
     int m_colouringFrames = 0;
+    BotGun m_gun;
     // The steering finger.
     bool m_steering = false;
     int m_finger = 0;

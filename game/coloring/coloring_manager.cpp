@@ -13,6 +13,10 @@
 #include "game/coloring/coloring_fx.h"
 #include "game/coloring/i_coloring_ad_placements.h"
 #include "game/configs/common_game_config.h"
+#include "game/gun/pencil_gun.h"
+#include "game/gun/pencil_gun_coloring_controller.h"
+#include "game/gun/pencil_gun_components_storage.h"
+#include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
 #include "game/progress/game_data_model.h"
 #include "gamecore/states/game_core_data_model.h"
@@ -54,6 +58,23 @@ void ColoringManager::SetParts(platform::Transform* root, platform::Camera* came
     m_winParticleSystem = platform::Ref<platform::ParticleSystem>(winParticleSystem);
 }
 
+void ColoringManager::SetGunComponents(gun::PencilGunComponentsStorage* components) {
+    m_pencilGunComponents = platform::Ref<gun::PencilGunComponentsStorage>(components);
+}
+
+gun::PencilGunComponentsStorage* ColoringManager::PencilGunComponents() const { return m_pencilGunComponents.Get(); }
+
+gun::PencilGun* ColoringManager::Gun() const {
+    gun::PencilGunComponentsStorage* components = m_pencilGunComponents.Get();
+    return m_mode == Mode::PencilGun && components ? components->Gun() : nullptr;
+}
+
+bool ColoringManager::HasPencilsLeft() const {
+    if (const player::PlayerController* player = Player(); player && !player->IsEmpty()) return true;
+    const gun::PencilGun* gun = Gun();
+    return gun && (gun->PencilsCount() > 0 || gun->PendingCount() > 0);
+}
+
 platform::Transform& ColoringManager::Root() const {
     if (platform::GameObject* root = m_root.Get()) return root->GetTransform();
     return GetTransform();
@@ -74,8 +95,13 @@ void ColoringManager::Initialize(IColoringLevel& levelInfo, Mode mode) {
     m_levelInfo = &levelInfo;
     m_isInited = true;
     m_needNewPicture = false;
-    if (mode == Mode::PencilGun)
-        platform::Log::Warning("ColoringManager: the pencil gun finale is not available here; the picture takes taps");
+    // The gun's pieces are made for the first gun finale of the level, so a level that
+    // colours by taps carries none of them.
+    if (mode == Mode::PencilGun && !m_pencilGunComponents.Get())
+        m_pencilGunComponents = platform::Ref<gun::PencilGunComponentsStorage>(
+            gun::BuildPencilGunComponents(GetGameObject(), m_desc.Picture.Width));
+    if (gun::PencilGunComponentsStorage* components = m_pencilGunComponents.Get())
+        components->GetGameObject().SetActive(m_mode == Mode::PencilGun);
     if (!HasPictures()) {
         platform::Log::Error("ColoringManager: there are no pictures to colour; the colouring is skipped");
         return;
@@ -122,17 +148,27 @@ void ColoringManager::CreateController(const GameData::ColoringProgress* progres
     platform::Engine& engine = GetEngine();
     if (!m_assets) m_assets = std::make_shared<coloring::PictureAssets>(nullptr);
     coloring::ColoringFx::EnsureDefaultTemplate(engine.GetTemplates());
-    const std::string key = coloring::RegisterPictureTemplate(engine.GetTemplates(), *item, m_assets, m_desc.Picture);
+    coloring::PictureTemplateDesc pictureDesc = m_desc.Picture;
+    pictureDesc.PencilGun = m_mode == Mode::PencilGun;
+    const std::string key = coloring::RegisterPictureTemplate(engine.GetTemplates(), *item, m_assets, pictureDesc);
     const platform::Handle<platform::GameObject> picture =
         m_container ? core::InstantiateInjected(*m_container, engine, key, &Root())
                     : engine.GetTemplates().Instantiate(key, &Root());
-    auto* controller = picture.Get() ? picture.Get()->GetComponent<coloring::ColoringController>() : nullptr;
-    if (!controller) {
-        platform::Log::Error(platform::Str("ColoringManager: picture ", item->Id, " could not be placed"));
+    platform::GameObject* object = picture.Get();
+    if (m_mode == Mode::PencilGun) {
+        auto* controller = object ? object->GetComponent<gun::PencilGunColoringController>() : nullptr;
+        if (controller && m_pencilGunComponents.Get()) {
+            controller->Initialize(*m_pencilGunComponents.Get(), progress, *this);
+            m_controller = platform::Ref<IColoringController>(controller);
+            return;
+        }
+    } else if (auto* controller = object ? object->GetComponent<coloring::ColoringController>() : nullptr) {
+        controller->Initialize(*this, m_camera.Get(), progress, m_desc.Throwing);
+        m_controller = platform::Ref<IColoringController>(controller);
         return;
     }
-    controller->Initialize(*this, m_camera.Get(), progress, m_desc.Throwing);
-    m_controller = platform::Ref<IColoringController>(controller);
+    platform::Log::Error(platform::Str("ColoringManager: picture ", item->Id, " could not be placed"));
+    if (object) engine.Destroy(*object);
 }
 
 void ColoringManager::DestroyController(IColoringController* controller) {
@@ -141,8 +177,25 @@ void ColoringManager::DestroyController(IColoringController* controller) {
     GetEngine().Destroy(controller->GetGameObject());
 }
 
-void ColoringManager::Activate(const player::Vazivod&, std::function<void()> onActivated) {
+void ColoringManager::Activate(const player::Vazivod& pencils, std::function<void()> onActivated) {
     IColoringController* controller = m_controller.Get();
+    if (gun::PencilGun* gun = Gun(); gun && controller) {
+        if (m_audioManager) m_audioManager->PlaySound(PencilBoxSound, 1.0f, 0.0f);
+        // The pencils leave the squad for the cannon: they count as the cannon's now.
+        const player::Vazivod loading = pencils;
+        for (const auto& [color, list] : loading)
+            for (const auto& ref : list)
+                if (pencil::Pencil* p = ref.Get()) RemovePencil(*p);
+        const platform::Ref<ColoringManager> self(*this);
+        gun->MovePencilsToGun(loading, [self, onActivated = std::move(onActivated)] {
+            ColoringManager* manager = self.Get();
+            if (!manager) return;
+            if (IColoringController* loaded = manager->m_controller.Get()) loaded->SetIsActive(true);
+            manager->UpdateHud(HudPanelData::SecondPhaseStateType::Active, 0);
+            if (onActivated) onActivated();
+        });
+        return;
+    }
     if (controller) controller->SetIsActive(true);
     UpdateHud(HudPanelData::SecondPhaseStateType::Active, 0);
     if (onActivated) onActivated();
@@ -172,7 +225,11 @@ void ColoringManager::SetPause(bool pause) {
     if (IColoringController* controller = m_controller.Get()) controller->IsPause = pause;
 }
 
-void ColoringManager::LevelCompleted() {}
+void ColoringManager::LevelCompleted() {
+    if (m_mode != Mode::PencilGun) return;
+    if (gun::PencilGunComponentsStorage* components = m_pencilGunComponents.Get())
+        platform::tween::Scale(components->GetTransform(), 0.0f, kGunShrinkTime)->SetEase(platform::tween::Ease::InBack);
+}
 
 void ColoringManager::DeInitialize() {
     if (!m_isInited) return;
@@ -274,8 +331,8 @@ platform::Routine ColoringManager::Completion(bool continueColoring) {
                 fullReward;
         UpdateHud(State::Completing, fullReward);
         co_await platform::WaitSeconds{m_desc.DelayAfterWin};
-        player::PlayerController* player = Player();
-        if (!player || player->IsEmpty()) {
+        // Pencils in the cannon (or jumping in) are pencils left, as the squad's are.
+        if (!HasPencilsLeft()) {
             // The next level opens the next picture: its empty parts fail the load check.
             if (m_gameData) {
                 auto& progress = m_gameData->Data().Progress;

@@ -50,6 +50,10 @@ class ColoringConfig;
 class IColoringController;
 class IColoringAdPlacements;
 }  // namespace coloring
+namespace gun {
+class PencilGun;
+class PencilGunComponentsStorage;
+}  // namespace gun
 
 // The values a level template sets on its manager.
 struct ColoringManagerDesc {
@@ -65,6 +69,8 @@ public:
     enum class Mode { Default = 0, PencilGun = 1 };
     using ThrowingSettings = coloring::ThrowingSettings;
     static constexpr const char* CameraName = CameraNames::Coloring;
+    static constexpr const char* PencilBoxSound = "pencil_box";
+    static constexpr float kGunShrinkTime = 0.5f;
 
     explicit ColoringManager(ColoringManagerDesc desc = {});
 
@@ -76,19 +82,30 @@ public:
     // "coloring" camera follows it), the camera the throws are cast from (the camera
     // rig's when unset), the effect played when a picture is complete (optional).
     void SetParts(platform::Transform* root, platform::Camera* camera, platform::ParticleSystem* winParticleSystem);
+    // The gun finale's pieces (switched on only in PencilGun mode); without them the
+    // first PencilGun Initialize builds them under this object.
+    void SetGunComponents(gun::PencilGunComponentsStorage* components);
+    gun::PencilGunComponentsStorage* PencilGunComponents() const;
+    // The cannon in PencilGun mode, else null.
+    gun::PencilGun* Gun() const;
 
     // At level start, once the player exists: places the picture in play with its
     // saved progress (dropped when it does not fit the picture), inactive.
     void Initialize(IColoringLevel& levelInfo, Mode mode);
     // The finish: the picture takes taps, the HUD record Active goes out, then
     // onActivated runs. The squad is read from the level's player, whose pencils the
-    // colouring consumes.
+    // colouring consumes. In PencilGun mode the pencils leave the squad and jump into
+    // the cannon first ("pencil_box"), and all that follows once they are loaded.
     void Activate(const player::Vazivod& pencils, std::function<void()> onActivated);
     // After the pencil case delivered more pencils: the next picture when the last one
     // was completed with an empty squad, else the picture takes taps again.
     void ContinueColoring();
     void SetPause(bool pause);
+    // In PencilGun mode the gun's pieces shrink away.
     void LevelCompleted();
+    // Pencils that can still colour: the squad's, and in PencilGun mode those loaded in
+    // or jumping into the cannon.
+    bool HasPencilsLeft() const;
     // Only once initialised: de-initialises the controller and forgets the level. The
     // picture object stays.
     void DeInitialize();
@@ -109,7 +126,7 @@ public:
     bool IsInited() const { return m_isInited; }
     Mode GetMode() const { return m_mode; }
     // The colouring index: pictures completed so far.
-    int ColoringIndex() const { return m_id; }
+    int ColoringIndex() const override { return m_id; }
     bool NeedNewPicture() const { return m_needNewPicture; }
     bool HasPictures() const;
     coloring::IColoringController* ColoringController() const;
@@ -156,6 +173,7 @@ private:
     Mode m_mode = Mode::Default;
     bool m_needNewPicture = false;
     platform::RoutineHandle m_completion{};
+    platform::Ref<gun::PencilGunComponentsStorage> m_pencilGunComponents;
 };
 
 }  // namespace game

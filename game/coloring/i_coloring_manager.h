@@ -19,6 +19,8 @@ public:
     virtual void SaveProgress() = 0;
     // The pencil leaves the squad (it is thrown).
     virtual void RemovePencil(pencil::Pencil& pencil) = 0;
+    // The colouring index of the picture in play (pictures completed so far).
+    virtual int ColoringIndex() const = 0;
 };
 
 }  // namespace game

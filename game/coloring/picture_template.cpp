@@ -10,6 +10,7 @@
 
 #include "game/coloring/coloring_part.h"
 #include "game/coloring/mask_reading.h"
+#include "game/gun/pencil_gun_coloring_controller.h"
 #include "platform/assets/asset_store.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
@@ -239,14 +240,18 @@ void BuildPicture(platform::GameObject& root, const PictureData& picture, Pictur
                   const PictureTemplateDesc& desc) {
     platform::Engine& engine = root.GetEngine();
     const glm::vec2 size = PictureWorldSize(picture, desc);
-    auto& controller = root.AddComponent<ColoringController>(desc.Controller);
+    IColoringController* controller = nullptr;
+    gun::PencilGunColoringController* gunController = nullptr;
+    if (desc.PencilGun) controller = gunController = &root.AddComponent<gun::PencilGunColoringController>();
+    else controller = &root.AddComponent<ColoringController>(desc.Controller);
 
     auto& lines = engine.CreateGameObject("lines", &root.GetTransform());
     lines.GetTransform().SetLocalPosition({0.0f, 0.0f, kLinesDepth});
     lines.AddComponent<platform::MeshFilter>(platform::meshes::Quad(size.x, size.y));
     auto linesMaterial = MakeMaterial(desc.LinesShader, picture.Name + " lines");
     linesMaterial->SetMainTexture(assets.Texture(picture.Lines));
-    lines.AddComponent<platform::MeshRenderer>(linesMaterial);
+    auto& linesRenderer = lines.AddComponent<platform::MeshRenderer>(linesMaterial);
+    if (gunController) gunController->SetPaintBack(&linesRenderer);
     lines.AddComponent<platform::physics::MeshCollider>().SetMesh(platform::physics::CollisionMesh::Quad(size));
 
     std::vector<ColoringPart*> parts;
@@ -289,7 +294,7 @@ void BuildPicture(platform::GameObject& root, const PictureData& picture, Pictur
         part.SetData(data.Color, assets.RegionImage(data), std::move(mask), data.MaskParts, std::move(anchors));
         parts.push_back(&part);
     }
-    controller.SetParts(picture.ChannelMask, parts);
+    controller->SetParts(picture.ChannelMask, parts);
 }
 
 std::string PictureTemplateKey(const ColoringItem& item) { return platform::Str("ColoringPicture/", item.Id); }

@@ -1,5 +1,5 @@
 #pragma once
-// A picture's objects, built from its PictureData: a root with the tap controller, the
+// A picture's objects, built from its PictureData: a root with the tap (or gun) controller, the
 // line art behind everything (its collider catches taps beside the regions), and one
 // region object per region with a quad drawn by the picture material, the region's
 // slot anchors "part_" + k as children, and a collider over exactly the region's
@@ -85,6 +85,9 @@ struct PictureTemplateDesc {
     std::string RegionShader = "Picture";  // the window backend draws this shader with the slot mask
     std::string LinesShader = "Unlit/Transparent";
     ColoringControllerDesc Controller;
+    // The gun finale's controller on the root instead of the tap one; the line art is
+    // its back plane.
+    bool PencilGun = false;
 };
 
 // The quad size of a picture of that description.

@@ -11,6 +11,7 @@
 #include "game/configs/common_game_config.h"
 #include "game/configs/epic_pencils_config.h"
 #include "game/configs/pencil_reward_config.h"
+#include "game/gun/pencil_gun.h"
 #include "game/pencil/config_pencil_looks.h"
 #include "game/pencil/pencil.h"
 #include "game/player/player_controller.h"
@@ -133,7 +134,8 @@ platform::Routine PencilCaseItem::Opening(PencilsReceiver receiver, std::functio
     if (platform::GameObject* animation = m_animation.Get())
         m_tweens.push_back(platform::tween::Scale(animation->GetTransform(), 0.0f, kHideAnimationTime));
 
-    if (receiver == PencilsReceiver::PencilsGun)
+    ColoringManager* coloring = m_levelInfo ? m_levelInfo->GetColoringManager() : nullptr;
+    if (receiver == PencilsReceiver::PencilsGun && !(coloring && coloring->Gun()))
         platform::Log::Warning("PencilCaseItem: there is no pencil gun in this level; the pencils go to the squad");
 
     m_handingOut = true;
@@ -149,8 +151,13 @@ platform::Routine PencilCaseItem::Opening(PencilsReceiver receiver, std::functio
         const size_t due = std::min(total, static_cast<size_t>(std::floor(share * static_cast<float>(total) + 1e-3f)));
         for (; next < due; ++next) {
             pencil::Pencil* p = m_pending[next].Get();
+            if (!p) continue;
+            // The manager is looked up each time: the level may have let it go meanwhile.
+            ColoringManager* manager = m_levelInfo ? m_levelInfo->GetColoringManager() : nullptr;
+            gun::PencilGun* gun = receiver == PencilsReceiver::PencilsGun && manager ? manager->Gun() : nullptr;
             player::PlayerController* squad = m_levelInfo ? m_levelInfo->Player() : nullptr;
-            if (p && squad) squad->Add(*p, false);
+            if (gun) gun->AddPencil(*p);
+            else if (squad) squad->Add(*p, false);
         }
     }
     m_pending.clear();

@@ -312,6 +312,7 @@ void BuildLevel(platform::GameObject& root, const LevelDesc& desc) {
     levelDesc.FinishPlayerPoint = finishPoint.GetHandle();
     levelDesc.StartPencils = desc.StartPencils;
     levelDesc.MovingCurve = curve;
+    levelDesc.PencilGun = desc.PencilGun;
     auto sky = std::make_shared<platform::Material>("Skybox/Gradient", desc.Id + "_sky");
     sky->SetColor("_TopColor", glm::vec4(desc.SkyTop, 1.0f));
     sky->SetColor("_BottomColor", glm::vec4(desc.SkyBottom, 1.0f));

@@ -163,6 +163,7 @@ LevelDescResult ParseLevelDesc(const nlohmann::json& j) {
     m.Float("trackWidth", level.TrackWidth, LevelLimits::MinTrackWidth, LevelLimits::MaxTrackWidth);
     m.Bool("coloring", level.Coloring);
     m.Bool("pencilCase", level.PencilCase);
+    m.Bool("pencilGun", level.PencilGun);
     for (const auto& [name, sky] : {std::pair{"skyTop", &level.SkyTop}, std::pair{"skyBottom", &level.SkyBottom}})
         if (m.Has(name) && !ReadVec3(*m.Find(name), *sky, 0.0f, 1.0f)) m.Refuse(name, "must be [r, g, b], each from 0 to 1");
 

@@ -69,6 +69,7 @@ struct LevelDesc {
     std::vector<LevelItemDesc> Items;
     bool Coloring = true;          // the finish leads to a picture to colour
     bool PencilCase = false;       // a pencil case waits beside the picture
+    bool PencilGun = false;        // the picture is coloured with the pencil gun
     glm::vec3 SkyTop{0.45f, 0.70f, 0.95f};
     glm::vec3 SkyBottom{0.95f, 0.90f, 0.80f};
 

@@ -147,13 +147,16 @@ void QuelmoLevelInfo::Spawn() {
         m_subscriber = m_gameData->Data().StartPencilsLevel.Subscribe([this](int level) { OnStartKeysChanged(level); });
 
     if (ColoringManager* manager = m_coloringManager.Get()) {
-        const bool gun = m_commonConfig && m_commonConfig->pencilGunEnabled;
-        manager->Initialize(*this, gun ? ColoringManager::Mode::PencilGun : ColoringManager::Mode::Default);
+        manager->Initialize(*this, UsesPencilGun() ? ColoringManager::Mode::PencilGun : ColoringManager::Mode::Default);
     }
     for (const auto& ref : m_glasses)
         if (Glass* glass = ref.Get()) glass->Initialize(*this);
     m_panels.ShowStartPanels(LevelControlsRef(*this));
     m_banner.Show();
+}
+
+bool QuelmoLevelInfo::UsesPencilGun() const {
+    return m_desc.PencilGun || (m_commonConfig && m_commonConfig->pencilGunEnabled);
 }
 
 void QuelmoLevelInfo::OnStartKeysChanged(int level) {
@@ -268,7 +271,7 @@ void QuelmoLevelInfo::OnPlayerGetAdditionalPencils() {
         return;
     }
     pencilCase->PanelHide();
-    const bool gun = m_commonConfig && m_commonConfig->pencilGunEnabled;
+    const bool gun = UsesPencilGun();
     platform::Ref<QuelmoLevelInfo> self(*this);
     pencilCase->Open(gun ? PencilCaseItem::PencilsReceiver::PencilsGun : PencilCaseItem::PencilsReceiver::Player, [self] {
         QuelmoLevelInfo* level = self.Get();

@@ -84,6 +84,7 @@ struct QuelmoLevelInfoDesc {
     std::shared_ptr<platform::Material> SkyboxMaterial;         // optional
     const player::TrackCurve* MovingCurve = nullptr;            // optional; kept alive by the level
     float ChangeCameraTime = 1.0f;
+    bool PencilGun = false;  // the gun finale in this level, whatever the remote switch says
 };
 
 class QuelmoLevelInfo : public gamecore::LevelInfo,
@@ -170,6 +171,8 @@ private:
     // The banner's wait and the start-pencils upgrade's subscription; both DeInitialize
     // and OnDestroy end them here.
     void EndSubscriptions();
+    // The remote switch or the level's own asks for the gun finale.
+    bool UsesPencilGun() const;
 
     // Services (each optional, so a level can be made in a bare container).
     ColorsConfig* m_colors = nullptr;

@@ -557,6 +557,38 @@ int ProbeGift(const std::string& shotPath) {
     return ProbeBands(shotPath, {{{"gift box", 0.4, 0.4, 0.6, 0.5}, {"box red", {230, 64, 89}}, 0.25}}, kLitFaces);
 }
 
+// The gun finale: the cannon's red barrel at the lower right, and the picture's paper
+// above it with the shot pencils crossing it.
+int ProbeGun(const std::string& shotPath) {
+    const auto shot = Load(shotPath);
+    if (!shot) {
+        std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
+        return 2;
+    }
+    Report report;
+    CheckNotBlank(report, *shot, shotPath);
+    struct Check {
+        Band Where;
+        Expected Colour;
+        Match How;
+        double Share;
+    };
+    // The barrel's and the paper's colours in the gun's pieces and the picture template.
+    const Check checks[] = {
+        {{"cannon", 0.7, 0.8, 1.0, 1.0}, {"barrel red", {217, 89, 64}}, kLit, 0.04},
+        {{"picture", 0.05, 0.3, 0.95, 0.8}, {"paper white", {255, 255, 255}}, kUnlit, 0.2},
+    };
+    for (const Check& check : checks) {
+        const BandCount count = Count(*shot, check.Where, {check.Colour}, check.How);
+        const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
+                                 check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
+                                 Percent(count.Share(count.Matched()));
+        if (count.Share(count.Matched()) < check.Share) report.Fail(line + "; most common: " + count.Found());
+        else report.Pass(line);
+    }
+    return report.Exit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -568,6 +600,7 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[0] == "gallery") return ProbeGallery(args[1], args[2], args[3]);
     if (args.size() == 2 && args[0] == "consent") return ProbeConsent(args[1]);
     if (args.size() == 2 && args[0] == "gift") return ProbeGift(args[1]);
+    if (args.size() == 2 && args[0] == "gun") return ProbeGun(args[1]);
     std::fprintf(stderr,
                  "usage: png_probe level <level.png> <content dir> <level id> <track #RRGGBB>\n"
                  "       png_probe track <track.png> <content dir> <level id>\n"

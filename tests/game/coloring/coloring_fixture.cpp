@@ -6,6 +6,7 @@
 
 #include "core/storage/data_commands.h"
 #include "core/storage/storage.h"
+#include "game/gun/pencil_gun_components_storage.h"
 #include "game/vibrations/vibrate_manager.h"
 
 namespace game::test {
@@ -86,17 +87,20 @@ glm::ivec2 ColoringFixture::AnchorTexel(int region, int slot) {
     return {6, 5};
 }
 
-ColoringManager& ColoringFixture::Start(const std::vector<ColorType>& pencils, ColoringManagerDesc desc) {
+ColoringManager& ColoringFixture::Start(const std::vector<ColorType>& pencils, ColoringManagerDesc desc,
+                                        ColoringManager::Mode mode) {
     SpawnPlayer(pencils);
     levelInfo->SetPlayer(player.Get());
     auto& manager = managerObject.Get()->AddComponent<ColoringManager>(desc);
     manager.Construct(container);
     manager.SetParts(nullptr, sceneCamera, nullptr);
+    if (mode == ColoringManager::Mode::PencilGun)
+        manager.SetGunComponents(&gun::BuildPencilGunComponents(*managerObject.Get(), desc.Picture.Width));
     manager.EventHudUpdated += [this](const HudPanelData& data) {
         hudStates.push_back(data.SecondPhaseState);
     };
     manager.EventColoringFinished += [this] { ++finishedReports; };
-    manager.Initialize(*levelInfo, ColoringManager::Mode::Default);
+    manager.Initialize(*levelInfo, mode);
     coloringManager = &manager;
     return manager;
 }
@@ -106,7 +110,7 @@ coloring::ColoringController* ColoringFixture::Controller() const {
 }
 
 coloring::ColoringPart& ColoringFixture::Part(int i) const {
-    return *Controller()->Parts()[static_cast<size_t>(i)].Get();
+    return *coloringManager->ColoringController()->Parts()[static_cast<size_t>(i)].Get();
 }
 
 glm::vec2 ColoringFixture::ScreenOfTexel(int x, int y) const {

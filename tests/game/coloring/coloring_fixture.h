@@ -66,7 +66,9 @@ public:
     static glm::ivec2 AnchorTexel(int region, int slot);
 
     // The squad (not moving, as after the finish) and the manager initialised.
-    ColoringManager& Start(const std::vector<ColorType>& pencils, ColoringManagerDesc desc = {});
+    // In PencilGun mode the gun's pieces are built under the manager first.
+    ColoringManager& Start(const std::vector<ColorType>& pencils, ColoringManagerDesc desc = {},
+                           ColoringManager::Mode mode = ColoringManager::Mode::Default);
 
     coloring::ColoringController* Controller() const;
     coloring::ColoringPart& Part(int i) const;

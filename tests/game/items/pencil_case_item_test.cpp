@@ -11,6 +11,7 @@
 
 #include "game/coloring/coloring_config.h"
 #include "game/coloring/coloring_manager.h"
+#include "game/gun/pencil_gun.h"
 #include "platform/assets/asset_store.h"
 #include "platform/render/particle_system.h"
 #include "platform/resources/content_directory.h"
@@ -41,9 +42,10 @@ protected:
     }
 
     // A short track to the picture; returns once the colouring runs.
-    QuelmoLevelInfo& PlayToThePicture() {
-        QuelmoLevelInfo& level = Load(R"({"id": "case", "trackLength": 8, "trackWidth": 9,
-            "startPencils": ["Red", "Green", "Blue"], "coloring": true, "pencilCase": true, "items": []})");
+    QuelmoLevelInfo& PlayToThePicture(bool gun = false) {
+        QuelmoLevelInfo& level = Load(std::string(R"({"id": "case", "trackLength": 8, "trackWidth": 9,
+            "startPencils": ["Red", "Green", "Blue"], "coloring": true, "pencilCase": true, "items": [], "pencilGun": )") +
+                                      (gun ? "true}" : "false}"));
         level.StartMoving();
         StepUntil([&] { return level.IsColoring(); }, 600);
         EXPECT_TRUE(level.IsColoring());
@@ -129,6 +131,23 @@ TEST_F(PencilCaseTest, AtTheEndDecliningCompletesTheLevelAndAcceptingColoursOnWi
         engine.Destroy(level.GetGameObject());
         Steps(1);
     }
+}
+
+TEST_F(PencilCaseTest, InAGunFinaleTheCasesPencilsGoIntoTheCannon) {
+    QuelmoLevelInfo& level = PlayToThePicture(true);
+    gun::PencilGun* cannon = Coloring().Gun();
+    ASSERT_NE(cannon, nullptr) << "the level asked for the gun finale";
+    EXPECT_EQ(cannon->PencilsCount(), 3);
+    EXPECT_EQ(Player().Pencils().TotalCount(), 0u) << "the squad's pencils are the cannon's now";
+    Coloring().Finish(false);
+    ASSERT_TRUE(Offered());
+    level.OnPlayerGetAdditionalPencils();
+    StepUntil([&] { return !Case().IsHandingOut(); }, 120);
+    EXPECT_EQ(cannon->PencilsCount() + cannon->PendingCount(), 23);
+    EXPECT_EQ(Player().Pencils().TotalCount(), 0u) << "none went to the squad";
+    EXPECT_TRUE(level.IsColoring());
+    StepUntil([&] { return cannon->PendingCount() == 0; }, 200);
+    EXPECT_EQ(cannon->PencilsCount(), 23);
 }
 
 }  // namespace

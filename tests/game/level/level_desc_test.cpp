@@ -35,7 +35,7 @@ TEST(LevelDesc, ReadsAWholeLevel) {
         "id": "level_01", "trackLength": 80, "trackWidth": 6,
         "startPencils": ["Red", "Blue"],
         "curve": [[0, 0], [2, 40], [0, 80]],
-        "coloring": true, "pencilCase": true,
+        "coloring": true, "pencilCase": true, "pencilGun": true,
         "items": [
             {"type": "pencils", "at": [-1, 10], "color": "Green", "count": 3, "step": [0.5, 0]},
             {"type": "obstacle", "at": [0, 20], "size": [2, 1, 0.5], "trigger": true},
@@ -53,6 +53,7 @@ TEST(LevelDesc, ReadsAWholeLevel) {
     EXPECT_EQ(level.StartPencils, (std::vector<ColorType>{ColorType::Red, ColorType::Blue}));
     EXPECT_EQ(level.Curve.size(), 3u);
     EXPECT_TRUE(level.PencilCase);
+    EXPECT_TRUE(level.PencilGun);
     ASSERT_EQ(level.Items.size(), 6u);
     EXPECT_EQ(level.Items[1].Kind, LevelItemKind::Obstacle);
     EXPECT_TRUE(level.Items[1].Trigger);
@@ -142,6 +143,7 @@ TEST(LevelDesc, LevelWideValuesOutsideTheirRangeOrKindRefuseTheLevel) {
         {manyCopies.c_str(), "\"items\""},
         {R"("coloring": 1)", "\"coloring\""},
         {R"("pencilCase": "yes")", "\"pencilCase\""},
+        {R"("pencilGun": 1)", "\"pencilGun\""},
         {R"("trackWidth": "wide")", "\"trackWidth\""},
         {R"("startPencils": "Red")", "\"startPencils\""},
         {R"("items": {"type": "key"})", "\"items\""},
