@@ -111,7 +111,8 @@ void BuildHud(GameObject& root) {
                     Call(panel, &HudPanel::OnSettingsButtonClick), 56);
 
     GameObject& hint = Child(root, "TapToPlay", At({0.5f, 0.3f}, {0.0f, 0.0f}, {800.0f, 140.0f}));
-    Label(hint, "Label", "TAP TO COLOUR!", Stretch(), 64);
+    // Both finales show it: taps colour one picture, the cannon another (drag to aim, hold).
+    Label(hint, "Label", "COLOUR THE PICTURE!", Stretch(), 64);
     hint.SetActive(false);
     panel.m_tapToPlayRoot = hint.GetHandle();
 
