@@ -95,16 +95,7 @@ platform::MeshPtr TrackLooks::GroundMesh(glm::vec3 size) {
     constexpr float kBelow = 0.05f;  // under the track's top, so the track hides its edge
     platform::meshes::MeshBuilder b(2);
     const glm::vec3 h = size * 0.5f;
-    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    // The box as meshes::Box makes it: each face spanned by the next two axes.
-    for (int axis = 0; axis < 3; ++axis) {
-        const glm::vec3 u = axes[(axis + 1) % 3] * size[(axis + 1) % 3];
-        const glm::vec3 v = axes[(axis + 2) % 3] * size[(axis + 2) % 3];
-        for (float sign : {1.0f, -1.0f}) {
-            const glm::vec3 n = axes[axis] * sign;
-            b.Rect(n * h[axis] - u * 0.5f - v * 0.5f, u, v, n, 0);
-        }
-    }
+    b.BoxFaces(size, 0);
     const glm::vec3 along(0.0f, 0.0f, size.z), up(0.0f, 1.0f, 0.0f);
     for (float sign : {-1.0f, 1.0f}) {
         const glm::vec3 corner(sign * h.x, h.y - kBelow, -h.z);

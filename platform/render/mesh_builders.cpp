@@ -121,8 +121,7 @@ MeshPtr MeshBuilder::Finish(std::string name) {
     return mesh;
 }
 
-MeshPtr Box(glm::vec3 size) {
-    MeshBuilder b;
+void MeshBuilder::BoxFaces(glm::vec3 size, int subMesh) {
     const glm::vec3 h = size * 0.5f;
     // Each face: its outward axis and the two axes spanning it.
     const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -131,10 +130,14 @@ MeshPtr Box(glm::vec3 size) {
         const glm::vec3 v = axes[(axis + 2) % 3] * size[(axis + 2) % 3];
         for (float sign : {1.0f, -1.0f}) {
             const glm::vec3 n = axes[axis] * sign;
-            const glm::vec3 corner = n * h[axis] - u * 0.5f - v * 0.5f;
-            b.Rect(corner, u, v, n);
+            Rect(n * h[axis] - u * 0.5f - v * 0.5f, u, v, n, subMesh);
         }
     }
+}
+
+MeshPtr Box(glm::vec3 size) {
+    MeshBuilder b;
+    b.BoxFaces(size);
     return b.Finish("Box");
 }
 

@@ -61,6 +61,8 @@ public:
     // The side of a cone from the ring at baseY to the apex on the axis at apexY, one
     // flat face per side (3 vertices each), no base.
     void ConeSide(float radius, float baseY, float apexY, int sides, float angle0, int subMesh = 0);
+    // The six faces of a box of `size` centred on the origin, as Box makes them.
+    void BoxFaces(glm::vec3 size, int subMesh = 0);
 
     const std::vector<glm::vec3>& Positions() const { return m_positions; }
     int SubMeshCount() const { return static_cast<int>(m_subMeshes.size()); }

@@ -506,6 +506,7 @@ struct BandCheck {
     Band Where;
     Expected Colour;
     double Share;
+    const Match* How = nullptr;  // the probe's match when not set
 };
 
 // Each band of the shot must be covered at least to its share by its colour.
@@ -518,7 +519,7 @@ int ProbeBands(const std::string& shotPath, const std::vector<BandCheck>& checks
     Report report;
     CheckNotBlank(report, *shot, shotPath);
     for (const BandCheck& check : checks) {
-        const BandCount count = Count(*shot, check.Where, {check.Colour}, match);
+        const BandCount count = Count(*shot, check.Where, {check.Colour}, check.How ? *check.How : match);
         const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
                                  check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
                                  Percent(count.Share(count.Matched()));
@@ -560,33 +561,9 @@ int ProbeGift(const std::string& shotPath) {
 // The gun finale: the cannon's red barrel at the lower right, and the picture's paper
 // above it with the shot pencils crossing it.
 int ProbeGun(const std::string& shotPath) {
-    const auto shot = Load(shotPath);
-    if (!shot) {
-        std::fprintf(stderr, "png_probe: cannot read %s\n", shotPath.c_str());
-        return 2;
-    }
-    Report report;
-    CheckNotBlank(report, *shot, shotPath);
-    struct Check {
-        Band Where;
-        Expected Colour;
-        Match How;
-        double Share;
-    };
     // The barrel's and the paper's colours in the gun's pieces and the picture template.
-    const Check checks[] = {
-        {{"cannon", 0.7, 0.8, 1.0, 1.0}, {"barrel red", {217, 89, 64}}, kLit, 0.04},
-        {{"picture", 0.05, 0.3, 0.95, 0.8}, {"paper white", {255, 255, 255}}, kUnlit, 0.2},
-    };
-    for (const Check& check : checks) {
-        const BandCount count = Count(*shot, check.Where, {check.Colour}, check.How);
-        const std::string line = check.Where.Describe() + ": expected at least " + Percent(check.Share) + " " +
-                                 check.Colour.Name + " " + Hex(check.Colour.Colour) + ", found " +
-                                 Percent(count.Share(count.Matched()));
-        if (count.Share(count.Matched()) < check.Share) report.Fail(line + "; most common: " + count.Found());
-        else report.Pass(line);
-    }
-    return report.Exit();
+    return ProbeBands(shotPath, {{{"cannon", 0.7, 0.8, 1.0, 1.0}, {"barrel red", {217, 89, 64}}, 0.04, &kLit},
+                                 {{"picture", 0.05, 0.3, 0.95, 0.8}, {"paper white", {255, 255, 255}}, 0.2, &kUnlit}});
 }
 
 }  // namespace
