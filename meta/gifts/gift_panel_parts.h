@@ -3,6 +3,7 @@
 // model, the particles and the scale curve of its entrance) and a button with its animator.
 
 #include <functional>
+#include <initializer_list>
 
 #include "platform/anim/animation_curve.h"
 #include "platform/engine/game_object.h"
@@ -11,6 +12,9 @@
 
 namespace platform {
 class ParticleSystem;
+}
+namespace platform::assets {
+class AssetHandle;
 }
 namespace platform::anim {
 class Animator;
@@ -49,5 +53,19 @@ struct GiftPanelRoutine {
     void Stop();
     bool Running() const;
 };
+
+// A button on the screen: it exists and its object is switched on.
+bool IsShown(const GiftPanelButton& button);
+// The shown buttons' animators leave their "active" state; with `reset`, they also go
+// back to their first state.
+void DeactivateAnimators(std::initializer_list<GiftPanelButton*> buttons, bool reset);
+
+// One frame of a gift's entrance: its scale follows the curve (times `ratio`) while
+// `time` runs through the curve's length; `time` becomes -1 once it has.
+void StepEntranceScale(const GiftPanelItem& gift, float& time, float ratio, float deltaTime);
+
+// A loaded reward model made under its host on the UI3D layer, in place of the one
+// before; none when the host is gone or the load failed.
+platform::GameObject* PlaceRewardModel(const platform::Ref<core::UI3DObject>& host, platform::assets::AssetHandle& handle);
 
 }  // namespace meta

@@ -12,7 +12,6 @@
 #include "core/ui/panels/coins_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/utils/ui_3d_object.h"
-#include "core/utils/layers.h"
 #include "meta/gifts/gift_animator_event_listener.h"
 #include "platform/anim/animator.h"
 #include "platform/assets/asset.h"
@@ -31,16 +30,6 @@ namespace meta {
 namespace {
 
 bool Listed(core::UIManager* ui) { return ui && ui->PanelGuids().count(core::PanelFullName<core::CoinsPanel>()); }
-
-void SetLayerDeep(platform::GameObject& object, int layer) {
-    object.SetLayer(layer);
-    for (platform::Transform* child : object.GetTransform().Children()) SetLayerDeep(child->GetGameObject(), layer);
-}
-
-bool ActiveButton(const GiftPanelButton& button) {
-    const platform::ui::Button* b = button.button.Get();
-    return b && b->GetGameObject().ActiveSelf();
-}
 
 }  // namespace
 
@@ -98,16 +87,7 @@ void GiftsPanel::OnDestroy() {
 }
 
 void GiftsPanel::Update() {
-    if (m_scaleTime < 0.0f || !m_currentGift) return;
-    const auto& curve = m_currentGift->scaleCurve;
-    // The curve's key count is read as its length in seconds.
-    if (m_scaleTime >= static_cast<float>(curve.Keys().size())) {
-        m_scaleTime = -1.0f;
-        return;
-    }
-    if (platform::GameObject* gift = m_currentGift->transform.Get())
-        gift->GetTransform().SetLocalScale(glm::vec3(curve.Evaluate(m_scaleTime) * m_currentGift->scaleCurveRatio));
-    m_scaleTime += GetTime().DeltaTime();
+    if (m_currentGift) StepEntranceScale(*m_currentGift, m_scaleTime, m_currentGift->scaleCurveRatio, GetTime().DeltaTime());
 }
 
 void GiftsPanel::HideButtons() {
@@ -156,9 +136,7 @@ void GiftsPanel::ShowCloseButtonNow() {
 }
 
 void GiftsPanel::DeactivateOpenAnimators() {
-    for (GiftPanelButton* button : {&m_openButton, &m_openAgainButton, &m_openFreeButton})
-        if (ActiveButton(*button))
-            if (auto* animator = button->animator.Get()) animator->SetBool("active", false);
+    DeactivateAnimators({&m_openButton, &m_openAgainButton, &m_openFreeButton}, false);
 }
 
 void GiftsPanel::Open() {
@@ -264,14 +242,7 @@ void GiftsPanel::LoadRewardModel(const core::RewardConfig& config) {
     if (m_model) m_assets->Release(m_model);
     m_model = m_assets->LoadByName(*key);
     m_model->WhenDone([host = m_currentGift->reward3DObject](platform::assets::AssetHandle& handle) {
-        core::UI3DObject* target = host.Get();
-        if (!target || !handle.Succeeded() || !handle.Get()) return;
-        target->ClearModel();
-        auto model = target->GetEngine().GetTemplates().Instantiate(handle->EngineKey, &target->GetTransform());
-        if (platform::GameObject* object = model.Get()) {
-            SetLayerDeep(*object, core::Layers::UI3D_INDEX());
-            target->Setup(object, false);
-        }
+        PlaceRewardModel(host, handle);
     });
 }
 
@@ -289,12 +260,7 @@ void GiftsPanel::CloseWithAnimation() {
 
 void GiftsPanel::CloseAtOnce() {
     if (Listed(m_ui) && m_ui->IsShow<core::CoinsPanel>()) m_ui->HidePanel<core::CoinsPanel>();
-    for (GiftPanelButton* button : {&m_openButton, &m_openAgainButton, &m_openFreeButton})
-        if (ActiveButton(*button))
-            if (auto* animator = button->animator.Get()) {
-                animator->SetBool("active", false);
-                animator->SetTrigger("reset");
-            }
+    DeactivateAnimators({&m_openButton, &m_openAgainButton, &m_openFreeButton}, true);
     HideButtons();
     HideCloseButton();
     m_clicks[3].Reset();

@@ -13,7 +13,6 @@
 #include "core/ui/panels/coins_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/utils/ui_3d_object.h"
-#include "core/utils/layers.h"
 #include "game/configs/epic_pencils_config.h"
 #include "game/configs/pencil_item.h"
 #include "game/configs/pencil_reward_config.h"
@@ -39,16 +38,6 @@
 namespace meta {
 
 namespace {
-
-bool Active(const QuelmoGiftsPanel::AnimatedButton& button) {
-    const platform::ui::Button* b = button.button.Get();
-    return b && b->GetGameObject().ActiveSelf();
-}
-
-void SetLayerDeep(platform::GameObject& object, int layer) {
-    object.SetLayer(layer);
-    for (platform::Transform* child : object.GetTransform().Children()) SetLayerDeep(child->GetGameObject(), layer);
-}
 
 void TintDeep(platform::GameObject& object, glm::vec4 color) {
     if (auto* renderer = object.GetComponent<platform::MeshRenderer>())
@@ -153,16 +142,7 @@ void QuelmoGiftsPanel::OnDestroy() {
 // No base call: the engine's Update of a component says "no updates needed" and would
 // end the prize scale after its first frame, leaving the gift folded to nothing.
 void QuelmoGiftsPanel::Update() {
-    if (m_scaleTime < 0.0f || !m_currentGift) return;
-    const auto& curve = m_currentGift->scaleCurve;
-    // The curve's key count is read as its length in seconds.
-    if (m_scaleTime >= static_cast<float>(curve.Keys().size())) {
-        m_scaleTime = -1.0f;
-        return;
-    }
-    if (platform::GameObject* gift = m_currentGift->transform.Get())
-        gift->GetTransform().SetLocalScale(glm::vec3(curve.Evaluate(m_scaleTime)));
-    m_scaleTime += GetTime().DeltaTime();
+    if (m_currentGift) StepEntranceScale(*m_currentGift, m_scaleTime, 1.0f, GetTime().DeltaTime());
 }
 
 // --- buttons -------------------------------------------------------------------------
@@ -239,12 +219,9 @@ void QuelmoGiftsPanel::ShowCloseButtonNow() {
 void QuelmoGiftsPanel::ShowCancelButtonNow() { GrowIn(m_cancelConvertCoinsButton); }
 
 void QuelmoGiftsPanel::DeactivateActiveAnimators() {
-    AnimatedButton* buttons[] = {&m_openButton, &m_openForKeyButton, &m_openAgainButton, &m_openFreeButton,
-                                 &m_continueButton, &m_convertPencilButton, &m_convertCoinsButton,
-                                 &m_cancelConvertCoinsButton, &m_closeButton};
-    for (AnimatedButton* button : buttons)
-        if (Active(*button))
-            if (auto* animator = button->animator.Get()) animator->SetBool("active", false);
+    DeactivateAnimators({&m_openButton, &m_openForKeyButton, &m_openAgainButton, &m_openFreeButton, &m_continueButton,
+                         &m_convertPencilButton, &m_convertCoinsButton, &m_cancelConvertCoinsButton, &m_closeButton},
+                        false);
 }
 
 // --- opening -------------------------------------------------------------------------
@@ -551,12 +528,7 @@ void QuelmoGiftsPanel::CloseWithAnimation() {
 }
 
 void QuelmoGiftsPanel::CloseAtOnce() {
-    for (AnimatedButton* button : {&m_openButton, &m_openAgainButton, &m_openFreeButton})
-        if (Active(*button))
-            if (auto* animator = button->animator.Get()) {
-                animator->SetBool("active", false);
-                animator->SetTrigger("reset");
-            }
+    DeactivateAnimators({&m_openButton, &m_openAgainButton, &m_openFreeButton}, true);
     HideButtons();
     HideCloseButton();
     m_clicks[8].Reset();
@@ -588,15 +560,8 @@ void QuelmoGiftsPanel::LoadModel(const char* name, const game::PencilRewardConfi
     m_model = m_assets->LoadByName(name);
     const platform::Ref<core::UI3DObject> host = m_currentGift->reward3DObject;
     m_model->WhenDone([host, tint, tinted](platform::assets::AssetHandle& handle) {
-        core::UI3DObject* target = host.Get();
-        if (!target || !handle.Succeeded() || !handle.Get()) return;
-        target->ClearModel();
-        auto model = target->GetEngine().GetTemplates().Instantiate(handle->EngineKey, &target->GetTransform());
-        platform::GameObject* object = model.Get();
-        if (!object) return;
-        if (tinted) TintDeep(*object, tint);
-        SetLayerDeep(*object, core::Layers::UI3D_INDEX());
-        target->Setup(object, false);
+        platform::GameObject* object = PlaceRewardModel(host, handle);
+        if (object && tinted) TintDeep(*object, tint);
     });
 }
 
